@@ -78,6 +78,8 @@ QString TConverterForm::StatusText(const std::optional<QString> &size)
 
 QString TConverterForm::ReasonLine(const QString &what, const QString &why)
 {
+    if (what.isEmpty())
+        return why;
     //: A file or folder, then why it could not be converted or added
     return tr("%1: %2").arg(what, why);
 }

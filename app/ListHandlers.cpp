@@ -157,7 +157,8 @@ void TConverterForm::ShowAddDone(quint64 add, const QList<TFolderProblem> &probl
         return;
     QStringList lines;
     for (const TFolderProblem &problem : problems)
-        lines << ReasonLine(ShownPath(problem.path), ErrorText(problem.error));
+        lines << ReasonLine(ShownPath(problem.path),
+                            ProblemText(problem, pending.page.value_or(TDirection::AmrToMp3)));
     ShowMessage(tr("%n file(s) or folder(s) could not be added.", nullptr, int(lines.size())),
                 tr("INFORMATION"), QMessageBox::Information, lines.join(u'\n'));
 }

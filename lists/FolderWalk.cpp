@@ -356,6 +356,22 @@ TEntryKind LookAt(const QByteArray &path, TFoundFile *file, int *error)
     return TEntryKind::File;
 }
 
+QString ProblemText(const TFolderProblem &problem, TDirection direction)
+{
+    switch (problem.kind) {
+    case TFolderProblem::SystemError:
+        return ErrorText(problem.error);
+    case TFolderProblem::NotThere:
+        return ErrorText(ENOENT);
+    case TFolderProblem::OtherKind:
+        return direction == TDirection::AmrToMp3 ? TFolderProblem::tr("Not an AMR recording.")
+                                                 : TFolderProblem::tr("Not an MP3 file.");
+    case TFolderProblem::NotAFile:
+        return TFolderProblem::tr("Not a regular file.");
+    }
+    return QString();
+}
+
 void WalkFolder(const QByteArray &folder, const std::function<bool(const QByteArray &name)> &wanted,
                 const std::function<void(TFoundFile &&file)> &found,
                 QList<TFolderProblem> *problems, const std::atomic_bool *stop, int readers)

@@ -2,7 +2,10 @@
 // a file manager shows it.
 #pragma once
 
+#include "lists/Direction.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 
 #include <atomic>
@@ -31,12 +34,27 @@ struct TFoundFile {
     QByteArray subfolder;
 };
 
-// Something that could not be looked at: a folder that could not be read, or a file of the
-// kind wanted, with the errno the system gave.
+// Something an add could not take, and why: a folder that could not be read or a file that
+// could not be looked at (with the errno the system gave), or a path given that was passed
+// over.
 struct TFolderProblem {
-    QByteArray path;
+    Q_DECLARE_TR_FUNCTIONS(TFolderProblem)
+
+public:
+    enum TKind : quint8 {
+        SystemError, // `error` is the errno
+        NotThere,    // a path given names nothing
+        OtherKind,   // a file given is not of the kind converted
+        NotAFile,    // a path given names a pipe, a device or a socket
+    };
+    QByteArray path; // empty when the problem is the add's as a whole
     int error = 0;
+    TKind kind = SystemError;
 };
+
+// Why a problem's path could not be added, as the user reads it; `direction` is what the add
+// was for.
+QString ProblemText(const TFolderProblem &problem, TDirection direction);
 
 enum class TEntryKind { Missing, File, Folder, Other };
 

@@ -126,6 +126,8 @@ void LookAtAll(const TAddRequest &request, const TFound &found, const TProblem &
         case TEntryKind::File:
             if (request.given.isEmpty() || HasEnding(FileNamePart(path), request.given))
                 found(std::move(file));
+            else if (request.reportPassedOver)
+                problem({path, 0, TFolderProblem::OtherKind});
             break;
         case TEntryKind::Folder:
             if (request.walkFolders) {
@@ -145,8 +147,12 @@ void LookAtAll(const TAddRequest &request, const TFound &found, const TProblem &
         case TEntryKind::Missing:
             if (error != 0)
                 problem({path, error});
+            else if (request.reportPassedOver)
+                problem({path, 0, TFolderProblem::NotThere});
             break;
         case TEntryKind::Other: // a pipe or device under an audio name could block the codec for good
+            if (request.reportPassedOver)
+                problem({path, 0, TFolderProblem::NotAFile});
             break;
         }
     }
@@ -168,7 +174,8 @@ int WalkHelperMain()
     QDataStream request(&input);
     request.setVersion(kStreamVersion);
     TAddRequest asked;
-    request >> asked.paths >> asked.walkFolders >> asked.inFolders >> asked.given;
+    request >> asked.paths >> asked.walkFolders >> asked.inFolders >> asked.given
+        >> asked.reportPassedOver;
     if (request.status() != QDataStream::Ok)
         return 2;
     // Findings go out together, a few times a second: a look that never returns holds
@@ -190,7 +197,9 @@ int WalkHelperMain()
             });
         },
         [&](const TFolderProblem &problem) {
-            send([&](QDataStream &out) { out << quint8(kProblem) << problem.path << qint32(problem.error); });
+            send([&](QDataStream &out) {
+                out << quint8(kProblem) << problem.path << qint32(problem.error) << quint8(problem.kind);
+            });
         },
         nullptr, kFolderReaders);
     send([](QDataStream &out) { out << quint8(kEnd); });
@@ -240,7 +249,8 @@ bool TWalkProcess::Start(const QByteArray &program, const TAddRequest &request)
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(kStreamVersion);
-    stream << request.paths << request.walkFolders << request.inFolders << request.given;
+    stream << request.paths << request.walkFolders << request.inFolders << request.given
+           << request.reportPassedOver;
     const bool sent = WriteAll(in[1], bytes);
     ::close(in[1]);
     return sent;
@@ -284,10 +294,12 @@ bool TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem
             } else if (record == kProblem) {
                 TFolderProblem met;
                 qint32 error = 0;
-                in >> met.path >> error;
+                quint8 kind = 0;
+                in >> met.path >> error >> kind;
                 if (!in.commitTransaction())
                     break;
                 met.error = error;
+                met.kind = TFolderProblem::TKind(kind);
                 problem(met);
             } else if (record == kEnd) {
                 if (!in.commitTransaction())

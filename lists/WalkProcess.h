@@ -16,6 +16,9 @@ struct TAddRequest {
     bool walkFolders = false;    // a folder given is walked for the files below it
     QList<QByteArray> inFolders; // the endings, in lower case, of the files a walk takes
     QList<QByteArray> given;     // the endings of the files given that are taken; empty for all
+    // Each path given that is passed over (not there, of another kind, not a file) is a
+    // problem too, as a command line reports it; a window passes over such paths silently.
+    bool reportPassedOver = false;
 };
 
 using TFound = std::function<void(TFoundFile &&file)>;
