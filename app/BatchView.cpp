@@ -76,14 +76,6 @@ QString TConverterForm::StatusText(const std::optional<QString> &size)
     return tr("Decoding audio %1").arg(*size);
 }
 
-QString TConverterForm::ReasonLine(const QString &what, const QString &why)
-{
-    if (what.isEmpty())
-        return why;
-    //: A file or folder, then why it could not be converted or added
-    return tr("%1: %2").arg(what, why);
-}
-
 int TConverterForm::BatchRow(int row) const
 {
     return row >= 0 && row < FBatchRows.size() && FBatchRows.at(row).isValid()
@@ -156,8 +148,7 @@ void TConverterForm::ShowCodecNotStarted(const QString &details)
     const TFailureReport report = std::exchange(FFailures, {});
     EndBatch();
     ShowFailureSummary(report);
-    //: The codec program could not be started (translate the meaning; the English spelling is kept as it always was)
-    ShowMessage(tr("Can't start to deocde audio."), tr("ERROR"), QMessageBox::Critical, details);
+    ShowMessage(TBatch::WhyCodecNotStarted(), tr("ERROR"), QMessageBox::Critical, details);
 }
 
 void TConverterForm::ShowBatchEnd(bool lastRowConverted)

@@ -56,21 +56,15 @@ void TConverterForm::ConvertPage(TDirection direction)
 void TConverterForm::ShowFolderMissing()
 {
     EndBatch();
-    //: Translate the meaning: the folder %1 does not exist
-    ShowMessage(tr("Directory \"%1\" don't exists.").arg(ShownPath(FOutputDir)), tr("ERROR"),
-                QMessageBox::Critical);
+    ShowMessage(TBatch::WhyFolderMissing(ShownPath(FOutputDir)), tr("ERROR"), QMessageBox::Critical);
 }
 
 bool TConverterForm::CheckCodecFiles()
 {
-    for (const char *name : kCodecFiles) {
-        if (!FileExists(FExeDir + QString::fromLatin1(name))) {
-            ShowMessage(tr("Audio codec error, please reinstall this software."), tr("ERROR"),
-                        QMessageBox::Critical);
-            return false;
-        }
-    }
-    return true;
+    if (CodecFilesPresent(FExeDir))
+        return true;
+    ShowMessage(TBatch::WhyNoCodec(), tr("ERROR"), QMessageBox::Critical);
+    return false;
 }
 
 bool TConverterForm::ChooseOutputFolder(const QString &title, QString &folder)

@@ -3,6 +3,7 @@
 
 #include "app/ListView.h"
 #include "app/ModalSeam.h"
+#include "lists/Endings.h"
 #include "lists/FileAdder.h"
 #include "lists/Paths.h"
 
@@ -63,6 +64,15 @@ void TConverterForm::FormDestroy()
     if (FBusyCursor)
         QGuiApplication::restoreOverrideCursor();
     FBusyCursor = false;
+}
+
+void TConverterForm::EndOnSignals()
+{
+    OnEndingSignals(this, [this](int number) {
+        close();
+        // Every event loop ends, a message box's too.
+        QCoreApplication::exit(128 + number);
+    });
 }
 
 void TConverterForm::WebLabelClick()

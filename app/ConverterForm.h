@@ -89,6 +89,9 @@ public:
     void EnableControls(bool enabled);
     bool IsBusy() const;
     void StopButtonClick();
+    // A logout, a closed terminal or a plain `kill` (SIGTERM, SIGHUP, SIGINT) closes the
+    // window as its close button would, and the program exits with 128 + the signal.
+    void EndOnSignals();
 
     // The lists (2.1 of the design, on the window's side of the engine).
     void AMRAddButtonClick();
@@ -140,8 +143,6 @@ private:
     void ShowAdding(bool adding);
     void DeleteSelectedRow(TDirection direction);
     void SetOutputDir(const QByteArray &folder);
-    // One line of a list of what failed: a file or folder and why.
-    static QString ReasonLine(const QString &what, const QString &why);
 
     void ConvertPage(TDirection direction);
     void ShowFolderMissing();

@@ -1,5 +1,5 @@
-# Fails when a file of the engine includes the window (app/) or a header of Qt's widgets or
-# GUI modules: the engine is Qt Core alone.
+# Fails when a file of the engine or the command line includes the window (app/) or a header of Qt's widgets or
+# GUI modules: both are Qt Core alone.
 #   -DFILES=<engine files> -DFORBIDDEN_DIRS=<include folders of Qt's Widgets and Gui> -DSTAMP=<file>
 cmake_minimum_required(VERSION 3.25)
 set(forbidden "")
@@ -22,6 +22,6 @@ foreach(file IN LISTS FILES)
 endforeach()
 if(bad)
   list(JOIN bad "\n  " listed)
-  message(FATAL_ERROR "The engine (lists/, convert/) must not include the window or a widget:\n  ${listed}")
+  message(FATAL_ERROR "The engine (lists/, convert/) and the command line (cli/) must not include the window or a widget:\n  ${listed}")
 endif()
 file(TOUCH "${STAMP}")

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TBatch::TBatch(TBatchJob job, TBatchOptions options) : FJob(std::move(job)), FOptions(options)
 {
@@ -33,6 +34,7 @@ TBatch::TBatch(TBatchJob job, TBatchOptions options) : FJob(std::move(job)), FOp
 TBatch::~TBatch()
 {
     EndRuns();
+    FBeside.clear();
     FFolders.reset();
     if (!FReaper)
         return;
@@ -47,6 +49,37 @@ TBatch::~TBatch()
         reaper->deleteLater();
         thread->quit();
     });
+}
+
+QString TBatch::WhyFolderMissing(const QString &shownFolder)
+{
+    //: Translate the meaning: the folder %1 does not exist
+    return tr("Directory \"%1\" don't exists.").arg(shownFolder);
+}
+
+QString TBatch::WhyCantCreateIn(const QByteArray &folder, int error)
+{
+    return tr("Can't create a file in \"%1\": %2.").arg(ShownPath(folder), ErrorText(error));
+}
+
+std::optional<QString> TBatch::WhyNoOutputFolder(const QByteArray &folder)
+{
+    if (!DirectoryExists(folder))
+        return WhyFolderMissing(ShownPath(folder));
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return WhyCantCreateIn(folder, errno);
+    return std::nullopt;
+}
+
+QString TBatch::WhyNoCodec()
+{
+    return tr("Audio codec error, please reinstall this software.");
+}
+
+QString TBatch::WhyCodecNotStarted()
+{
+    //: The codec program could not be started (translate the meaning; the English spelling is kept as it always was)
+    return tr("Can't start to deocde audio.");
 }
 
 void TBatch::Start()
@@ -90,6 +123,11 @@ void TBatch::Begin()
     if (FStage != TStage::Ready)
         return;
     FReaper = new TReaper;
+    if (FJob.besideInputs) {
+        FStage = TStage::Running;
+        StartRowsFrom(0);
+        return;
+    }
     QByteArray folder = FJob.outputDir;
     if (!DirectoryExists(folder) && FJob.chosenDir.contains(QChar::ReplacementCharacter))
         folder = FolderOfShownPath(FJob.chosenDir);
@@ -98,7 +136,7 @@ void TBatch::Begin()
         emit FolderMissing();
         return;
     }
-    FFolders = std::make_unique<TOutputFolders>(folder);
+    FFolders = std::make_unique<TOutputFolders>(folder, !FOptions.dryRun);
     FStage = TStage::Running;
     emit FolderOpened(folder);
     StartRowsFrom(0);
@@ -113,6 +151,10 @@ QByteArray TBatch::OutputExtension() const
 // now. A row that cannot start (its input is gone, no working file can be made) fails.
 void TBatch::StartRowsFrom(int row)
 {
+    if (FOptions.dryRun) {
+        PlanRowsFrom(row);
+        return;
+    }
     if (row >= FJob.rows.size()) {
         FinishBatch();
         return;
@@ -147,8 +189,34 @@ void TBatch::StartRowsFrom(int row)
     FLookAheadTick.start();
 }
 
+// A dry run: each row in turn gets the name it would be published under now, which no
+// other row of the run gets; a memo that could not be read fails as it would.
+void TBatch::PlanRowsFrom(int row)
+{
+    for (; row < FJob.rows.size(); ++row) {
+        FCurrentRow = row;
+        FInputPath = FJob.rows.at(row).path;
+        FInputName = FileNamePart(FInputPath);
+        emit RowReached(row);
+        QString why;
+        TCodecRun look(row, *FReaper);
+        if (const int error = look.OpenInput(FInputPath))
+            why = WhyNoInput(error);
+        else
+            FOutputPath = PlanOutput(&why);
+        if (!why.isEmpty()) {
+            FailRow(row, why, why);
+            return;
+        }
+        ++FConverted;
+        emit RowConverted(row, FOutputPath);
+    }
+    FinishBatch();
+}
+
 void TBatch::FailRow(int row, const QString &reason, const QString &details)
 {
+    ++FFailed;
     Timer.stop();
     FStage = TStage::Waiting;
     emit RowFailed(row, reason, details);
@@ -168,7 +236,77 @@ void TBatch::EndRuns()
 void TBatch::FinishBatch()
 {
     EndRuns();
-    emit Finished(FLastConverted);
+    emit Finished(FLastConverted, FConverted, FFailed);
+}
+
+// The folders outputs go to: the chosen one's, or the memo's own. A memo's folder is kept as
+// long as a row in hand needs it, so that a tree of thousands holds only a few.
+TOutputFolders &TBatch::FoldersOf(int row)
+{
+    if (!FJob.besideInputs)
+        return *FFolders;
+    QByteArray folder = DirectoryPart(FJob.rows.at(row).path);
+    if (folder.isEmpty())
+        folder = ".";
+    if (const auto found = FBeside.find(folder); found != FBeside.end())
+        return *found->second;
+    constexpr size_t kKeptFolders = 32;
+    if (FBeside.size() >= kKeptFolders) {
+        QSet<QByteArray> needed;
+        for (const auto &entry : FRuns)
+            needed.insert(DirectoryPart(FJob.rows.at(entry.first).path));
+        std::erase_if(FBeside, [&](const auto &entry) { return !needed.contains(entry.first); });
+    }
+    return *FBeside.emplace(folder, std::make_unique<TOutputFolders>(folder, !FOptions.dryRun))
+                .first->second;
+}
+
+QString TBatch::WhyNoName(const QByteArray &folder, bool asked) const
+{
+    const QString name = ShownPath(FInputName);
+    const QString in = ShownPath(folder);
+    return asked ? tr("No free output name is left for \"%1\" in \"%2\".").arg(name, in)
+                 : tr("No output name for \"%1\" fits in \"%2\".").arg(name, in);
+}
+
+namespace {
+
+QString WhyNoFolder(const TOutputFolders::TFolder &folder)
+{
+    return folder.notAFolder
+        ? TBatch::tr("Can't make the folder \"%1\": a file or a link has its name.").arg(ShownPath(folder.failedAt))
+        : TBatch::tr("Can't make the folder \"%1\": %2.").arg(ShownPath(folder.failedAt), ErrorText(folder.error));
+}
+
+} // namespace
+
+// The name the current row would be published under now: the first free one in its folder,
+// passing over those this run has given already. A folder not there yet would be made; a
+// name a card refuses would still be made fit when it is published.
+QByteArray TBatch::PlanOutput(QString *whyNone)
+{
+    const TBatchRow &row = FJob.rows.at(FCurrentRow);
+    TOutputFolders &folders = FoldersOf(FCurrentRow);
+    const TOutputFolders::TFolder folder =
+        FJob.besideInputs ? folders.Root() : folders.Folder(JoinPath(row.tree, row.subfolder));
+    if (folder.Failed()) {
+        *whyNone = WhyNoFolder(folder);
+        return QByteArray();
+    }
+    bool asked = false;
+    const auto taken = [&](const QByteArray &name) {
+        asked = true;
+        struct stat status;
+        return FPlanned.contains(JoinPath(folder.path, name))
+            || (folder.fd >= 0 && ::fstatat(folder.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0);
+    };
+    const TOutputName planned =
+        MakeOutputFileName(folder.path, FInputName, OutputExtension(), taken, folders.NameMax());
+    if (planned.path.isEmpty())
+        *whyNone = WhyNoName(folder.path, asked);
+    else
+        FPlanned.insert(planned.path);
+    return planned.path;
 }
 
 // Publishes the current row's whole file under the first free name of the naming rule, in
@@ -179,11 +317,11 @@ void TBatch::FinishBatch()
 QByteArray TBatch::PublishOutput(TCodecRun &run, QString *whyNone)
 {
     const TBatchRow &row = FJob.rows.at(FCurrentRow);
-    const TOutputFolders::TFolder folder = FFolders->Folder(JoinPath(row.tree, row.subfolder));
-    if (folder.fd < 0) {
-        *whyNone = folder.notAFolder
-            ? tr("Can't make the folder \"%1\": a file or a link has its name.").arg(ShownPath(folder.failedAt))
-            : tr("Can't make the folder \"%1\": %2.").arg(ShownPath(folder.failedAt), ErrorText(folder.error));
+    TOutputFolders &folders = FoldersOf(FCurrentRow);
+    const TOutputFolders::TFolder folder =
+        FJob.besideInputs ? folders.Root() : folders.Folder(JoinPath(row.tree, row.subfolder));
+    if (folder.Failed()) {
+        *whyNone = WhyNoFolder(folder);
         return QByteArray();
     }
     bool asked = false;
@@ -196,13 +334,9 @@ QByteArray TBatch::PublishOutput(TCodecRun &run, QString *whyNone)
     int from = 0;
     for (;;) {
         const TOutputName candidate = MakeOutputFileName(folder.path, FInputName, OutputExtension(),
-                                                         taken, FFolders->NameMax(), from, fitted);
+                                                         taken, folders.NameMax(), from, fitted);
         if (candidate.path.isEmpty()) {
-            const QString name = ShownPath(FInputName);
-            const QString in = ShownPath(folder.path);
-            *whyNone = asked
-                ? tr("No free output name is left for \"%1\" in \"%2\".").arg(name, in)
-                : tr("No output name for \"%1\" fits in \"%2\".").arg(name, in);
+            *whyNone = WhyNoName(folder.path, asked);
             return QByteArray();
         }
         const QByteArray name = FileNamePart(candidate.path);

@@ -6,9 +6,11 @@
 #include "lists/Direction.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <map>
+#include <optional>
 #include <memory>
 
 class QThread;
@@ -32,11 +34,15 @@ struct TBatchJob {
     // The output folder as the chooser gave it, where that is all the window knows: a name
     // that is not UTF-8 reads with U+FFFD there, and the batch finds which folder it is.
     QString chosenDir;
+    // Each output beside its memo, in the memo's own folder, instead of in outputDir.
+    bool besideInputs = false;
 };
 
 struct TBatchOptions {
     int codecs = 1;          // codecs at once
     int tickInterval = 1000; // milliseconds between two looks at the current row's codec
+    // Each row gets the output name it would get now, and nothing is made, swept or run.
+    bool dryRun = false;
 };
 
 // Converts its rows first to last, every row's codec started as soon as a core is free, each
@@ -51,6 +57,15 @@ public:
     TBatch(TBatchJob job, TBatchOptions options = {});
 
     const TBatchJob &Job() const { return FJob; }
+
+    // Reasons both fronts give, as the user reads them: a folder that is not there, one no
+    // file can be made in, and whether an output folder can take outputs (nothing when it can).
+    static QString WhyFolderMissing(const QString &shownFolder);
+    static QString WhyCantCreateIn(const QByteArray &folder, int error);
+    static std::optional<QString> WhyNoOutputFolder(const QByteArray &folder);
+    // The codec's files are not all there; the codec could not be run.
+    static QString WhyNoCodec();
+    static QString WhyCodecNotStarted();
 
     // Converts from the first row on.
     void Start();
@@ -70,12 +85,13 @@ signals:
     void RowReached(int row);  // the batch is at this row
     void RowStarting(int row); // its codec is starting
     void Progress(int row, const QString &size);
+    // In a dry run: the output it would get.
     void RowConverted(int row, const QByteArray &output);
     // The batch waits for Continue().
     void RowFailed(int row, const QString &reason, const QString &details);
     // The batch is over; later rows are not converted.
     void CodecNotStarted(int row, const QString &details);
-    void Finished(bool lastRowConverted);
+    void Finished(bool lastRowConverted, int converted, int failed);
 
 private:
     // What a start of the codec means for the batch.
@@ -92,10 +108,12 @@ private:
     void Begin();
     void StartRowsFrom(int row);
     void FailRow(int row, const QString &reason, const QString &details);
+    void PlanRowsFrom(int row);
     void FinishBatch();
     void EndRuns();
     // The process runner.
     TStart StartDecoding(QString *why);
+    QString WhyNoInput(int error) const;
     QString ReadPipeText(TCodecRun &run);
     std::unique_ptr<TCodecRun> OpenRun(int row, int *inputError, int *workingError);
     bool StartRun(TCodecRun &run);
@@ -108,8 +126,11 @@ private:
     void FinishFile(TCodecRun &run);
     QString WhyFileFailed(TCodecRun &run) const;
     qint64 FileSizeOf(TCodecRun &run) const;
-    // Output naming.
+    // Output naming and placing.
+    TOutputFolders &FoldersOf(int row);
     QByteArray PublishOutput(TCodecRun &run, QString *whyNone);
+    QByteArray PlanOutput(QString *whyNone);
+    QString WhyNoName(const QByteArray &folder, bool asked) const;
     QByteArray OutputExtension() const;
 
     const TBatchJob FJob;
@@ -117,7 +138,10 @@ private:
     QThread *FThread = nullptr;
     TReaper *FReaper = nullptr;
     TStage FStage = TStage::Ready;
-    std::unique_ptr<TOutputFolders> FFolders;
+    std::unique_ptr<TOutputFolders> FFolders; // the chosen folder's
+    // Outputs beside their memos: the memos' folders, by path, as long as a row needs them.
+    std::map<QByteArray, std::unique_ptr<TOutputFolders>> FBeside;
+    QSet<QByteArray> FPlanned; // the names a dry run has given
 
     // The row being converted and judged, as the design keeps it: -1 before the first row
     // and once the batch is over. FOutputPath is the path the row's output is published
@@ -132,6 +156,8 @@ private:
 
     int FNextAhead = 0; // the next row the look-ahead may start
     bool FLastConverted = false;
+    int FConverted = 0;
+    int FFailed = 0;
     // The runs of the batch by row: the current row's, and those converting ahead of it.
     std::map<int, std::unique_ptr<TCodecRun>> FRuns;
     QTimer FPromptTick{this};    // a tick brought forward to now

@@ -1,6 +1,8 @@
 // The codec's arguments and the reading of its words.
 #include "convert/CodecContract.h"
 
+#include "lists/Paths.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -58,6 +60,13 @@ QStringList CodecArguments(TDirection direction, const QString &input, const QSt
         return logging + QStringList{"-i", input, "-y", "-ab", "64k", "-f", "mp3", output};
     return logging + QStringList{"-i", input, "-y", "-ac", "1", "-ab", "7.95k", "-ar", "8000",
                                  "-f", "amr", "-acodec", "amr_nb", output};
+}
+
+bool CodecFilesPresent(const QString &exeDir)
+{
+    return std::all_of(kCodecFiles.begin(), kCodecFiles.end(), [&](const char *name) {
+        return FileExists(exeDir + QString::fromLatin1(name));
+    });
 }
 
 bool ReportsWriteFailure(const QString &consoleText)

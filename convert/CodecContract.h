@@ -12,6 +12,10 @@ inline constexpr std::array<const char *, 4> kCodecFiles{"amrcodec.dll", "avcode
                                                          "avformat.dll", "avutil.dll"};
 inline constexpr const char *kCodecProgram = kCodecFiles[0];
 
+// Whether every codec file is in `exeDir` (ending with "/"), checked in order up to the
+// first one missing.
+bool CodecFilesPresent(const QString &exeDir);
+
 // The codec's arguments for one file. Each path is one item of the list, whatever
 // characters it holds, so no name can hand the codec options of its own. The batch hands
 // over its files as open descriptors (/dev/fd/N), so the output's format is named.

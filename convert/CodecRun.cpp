@@ -163,6 +163,9 @@ bool TCodecRun::Start(const QString &program, const QStringList &arguments)
             ::fcntl(output, F_SETFD, 0);
         // Should this program die without ending it, the codec goes with it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // Ctrl+C in a terminal is the program's to handle: a codec that got it too would end
+        // its file early, and that file could be judged before the program ends the batch.
+        ::setpgid(0, 0);
         if (::getppid() != parent)
             ::_exit(127);
     });

@@ -21,12 +21,12 @@ bool RefusedForName(int error)
 
 namespace {
 
-// The folder `name` in the one open as `parent`, made if missing. -1 with the errno, and
-// whether what stands there is no folder.
-int EnterOrMake(int parent, const QByteArray &name, int *error, bool *notAFolder)
+// The folder `name` in the one open as `parent`, made if missing when `make`. -1 with the
+// errno, and whether what stands there is no folder.
+int EnterOrMake(int parent, const QByteArray &name, bool make, int *error, bool *notAFolder)
 {
     *notAFolder = false;
-    if (::mkdirat(parent, name.constData(), 0777) != 0 && errno != EEXIST) {
+    if (make && ::mkdirat(parent, name.constData(), 0777) != 0 && errno != EEXIST) {
         *error = errno;
         return -1;
     }
@@ -43,7 +43,7 @@ int EnterOrMake(int parent, const QByteArray &name, int *error, bool *notAFolder
 
 } // namespace
 
-TOutputFolders::TOutputFolders(QByteArray root)
+TOutputFolders::TOutputFolders(QByteArray root, bool makes) : FMakes(makes)
 {
     FRoot.path = std::move(root);
     FRoot.fd = ::open(FRoot.path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -54,7 +54,8 @@ TOutputFolders::TOutputFolders(QByteArray root)
     }
     const long nameMax = ::fpathconf(FRoot.fd, _PC_NAME_MAX);
     FNameMax = nameMax > 0 ? int(std::min<long>(nameMax, INT_MAX)) : NAME_MAX;
-    TWorkingFile::ClearAbandoned(FRoot.fd);
+    if (FMakes)
+        TWorkingFile::ClearAbandoned(FRoot.fd);
 }
 
 TOutputFolders::~TOutputFolders()
@@ -76,34 +77,37 @@ TOutputFolders::TFolder TOutputFolders::Folder(const QByteArray &relative)
         return *found;
     const qsizetype slash = relative.lastIndexOf('/');
     const TFolder parent = Folder(slash < 0 ? QByteArray() : relative.left(slash));
-    TFolder folder;
-    if (parent.fd < 0) {
-        folder = parent;
-        folder.fd = -1;
-        FBelow.insert(relative, folder);
-        return folder;
-    }
     const QByteArray name = relative.mid(slash + 1);
     if (name.isEmpty() || name == "." || name == "..") {
         // No step of a tree leaves the chosen folder: such a step is none.
         FBelow.insert(relative, parent);
         return parent;
     }
+    TFolder folder;
+    if (parent.fd < 0) {
+        folder = parent;
+        folder.path = JoinPath(parent.path, name);
+        FBelow.insert(relative, folder);
+        return folder;
+    }
     QByteArray made = name;
-    folder.fd = EnterOrMake(parent.fd, made, &folder.error, &folder.notAFolder);
+    folder.fd = EnterOrMake(parent.fd, made, FMakes, &folder.error, &folder.notAFolder);
     // A name a card refuses is made fit; one it takes is never changed.
-    if (folder.fd < 0 && !folder.notAFolder && RefusedForName(folder.error)
+    if (folder.fd < 0 && !folder.notAFolder && FMakes && RefusedForName(folder.error)
         && FitForCards(name) != name) {
         made = FitForCards(name);
         int error = 0;
-        folder.fd = EnterOrMake(parent.fd, made, &error, &folder.notAFolder);
+        folder.fd = EnterOrMake(parent.fd, made, FMakes, &error, &folder.notAFolder);
         if (folder.fd >= 0 || folder.notAFolder)
             folder.error = error;
     }
     folder.path = JoinPath(parent.path, made);
     if (folder.fd >= 0) {
         folder.error = 0;
-        TWorkingFile::ClearAbandoned(folder.fd);
+        if (FMakes)
+            TWorkingFile::ClearAbandoned(folder.fd);
+    } else if (!FMakes && folder.error == ENOENT) {
+        folder.missing = true;
     } else {
         folder.failedAt = folder.path;
     }

@@ -8,8 +8,9 @@
 class TOutputFolders {
 public:
     // Opens the chosen folder; held open, it stays the one chosen even if its path is
-    // renamed meanwhile.
-    explicit TOutputFolders(QByteArray root);
+    // renamed meanwhile. One that `makes` nothing (for a dry run) only looks: it makes no
+    // folder and clears nothing a killed run left.
+    explicit TOutputFolders(QByteArray root, bool makes = true);
     ~TOutputFolders();
     TOutputFolders(const TOutputFolders &) = delete;
     TOutputFolders &operator=(const TOutputFolders &) = delete;
@@ -20,6 +21,8 @@ public:
         int error = 0;       // why it could not be had
         QByteArray failedAt; // the folder that could not be made or entered
         bool notAFolder = false; // a file or a link has that folder's name
+        bool missing = false; // not there yet, where nothing is made: it would be made
+        bool Failed() const { return fd < 0 && !missing; }
     };
 
     const TFolder &Root() const { return FRoot; }
@@ -33,6 +36,7 @@ public:
 
 private:
     TFolder FRoot;
+    const bool FMakes;
     int FNameMax = 255;
     QHash<QByteArray, TFolder> FBelow; // by the relative path asked for
 };

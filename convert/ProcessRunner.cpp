@@ -39,7 +39,7 @@ std::unique_ptr<TCodecRun> TBatch::OpenRun(int row, int *inputError, int *workin
     *workingError = 0;
     if (*inputError != 0)
         return nullptr;
-    const TOutputFolders::TFolder &root = FFolders->Root();
+    const TOutputFolders::TFolder &root = FoldersOf(row).Root();
     *workingError = root.fd < 0 ? root.error : run->CreateWorkingFile(root.fd, root.path);
     return *workingError == 0 ? std::move(run) : nullptr;
 }
@@ -65,14 +65,8 @@ TBatch::TStart TBatch::StartDecoding(QString *why)
     int workingError = 0;
     std::unique_ptr<TCodecRun> run = OpenRun(row, &inputError, &workingError);
     if (!run) {
-        const QString input = ShownPath(FInputPath);
-        if (inputError == ENOENT || inputError == ENOTDIR)
-            *why = tr("\"%1\" is no longer there, or is not a file.").arg(input);
-        else if (inputError != 0)
-            *why = tr("Can't open \"%1\": %2.").arg(input, ErrorText(inputError));
-        else
-            *why = tr("Can't create a file in \"%1\": %2.")
-                       .arg(ShownPath(FFolders->Root().path), ErrorText(workingError));
+        *why = inputError != 0 ? WhyNoInput(inputError)
+                               : WhyCantCreateIn(FoldersOf(row).Root().path, workingError);
         return TStart::RowFailed;
     }
     if (!StartRun(*run)) {
@@ -84,6 +78,14 @@ TBatch::TStart TBatch::StartDecoding(QString *why)
     }
     FRuns[row] = std::move(run);
     return TStart::Running;
+}
+
+QString TBatch::WhyNoInput(int error) const
+{
+    const QString input = ShownPath(FInputPath);
+    if (error == ENOENT || error == ENOTDIR)
+        return tr("\"%1\" is no longer there, or is not a file.").arg(input);
+    return tr("Can't open \"%1\": %2.").arg(input, ErrorText(error));
 }
 
 // Starts rows after the current one while cores are free. A row that cannot start now (its

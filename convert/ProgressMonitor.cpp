@@ -53,6 +53,7 @@ void TBatch::FinishFile(TCodecRun &run)
     }
     if (failure.isEmpty()) {
         FLastConverted = row == FJob.rows.size() - 1;
+        ++FConverted;
         FRuns.erase(row);
         emit RowConverted(row, FOutputPath);
         StartRowsFrom(row + 1);

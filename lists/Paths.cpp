@@ -1,6 +1,7 @@
 // Path and file rules: names as bytes, their shown forms, folders and existence.
 #include "lists/Paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -148,4 +149,12 @@ bool DirectoryExists(const QByteArray &path)
 QString ErrorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString ReasonLine(const QString &what, const QString &why)
+{
+    if (what.isEmpty())
+        return why;
+    //: A file or folder, then why it could not be converted or added
+    return QCoreApplication::translate("ReasonLine", "%1: %2").arg(what, why);
 }

@@ -50,3 +50,7 @@ bool DirectoryExists(const QByteArray &path);
 
 // The system's words for an errno, as the user reads them.
 QString ErrorText(int error);
+
+// One line of a list of what failed: a file or folder as shown, and why; the reason alone for
+// none.
+QString ReasonLine(const QString &what, const QString &why);

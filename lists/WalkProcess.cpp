@@ -233,9 +233,16 @@ bool TWalkProcess::Start(const QByteArray &program, const TAddRequest &request)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    // Out of the terminal's process group, as the codecs are: Ctrl+C ends the program's walk
+    // through the program, not by killing its helper under it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     char *const arguments[] = {const_cast<char *>(program.constData()), nullptr};
-    const int spawned = ::posix_spawn(&FPid, program.constData(), &actions, nullptr, arguments, environ);
+    const int spawned = ::posix_spawn(&FPid, program.constData(), &actions, &attributes, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     ::close(in[0]);
     ::close(out[1]);
     if (spawned != 0) {

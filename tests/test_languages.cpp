@@ -3,7 +3,7 @@
 // "Stop" left behind, and Qt's file dialogs translated too.
 #include "app/ConverterForm.h"
 #include "app/ListView.h"
-#include "app/Translations.h"
+#include "lists/Translations.h"
 #include "tests/support/ScriptedSeam.h"
 
 #include <QDialogButtonBox>

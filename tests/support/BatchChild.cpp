@@ -5,8 +5,7 @@
 // the batch is over.
 #include "app/ConverterForm.h"
 #include "app/ListView.h"
-#include "app/Endings.h"
-#include "app/Translations.h"
+#include "lists/Translations.h"
 #include "tests/support/ScriptedSeam.h"
 
 #include <QApplication>
@@ -26,7 +25,7 @@ int main(int argc, char *argv[])
     translations.Load();
     TScriptedSeam seam;
     TConverterForm form(seam);
-    EndOnSignals(form);
+    form.EndOnSignals();
     form.FExeDir = arguments.at(1);
     form.FBatchOptions = {arguments.at(3).toInt(), 1000};
     for (const QString &input : arguments.mid(4))

@@ -3,7 +3,7 @@
 
 #include "app/ConverterForm.h"
 #include "app/ListView.h"
-#include "app/Translations.h"
+#include "lists/Translations.h"
 #include "tests/support/ScriptedSeam.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,8 @@
-// Signals handed to the event loop through a pipe, and turned into a closed window.
-#include "app/Endings.h"
+// Signals handed to the event loop through a pipe.
+#include "lists/Endings.h"
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -23,20 +22,20 @@ void OnSignal(int number)
     errno = saved;
 }
 
+// Caught rather than ignored: an ignored signal stays ignored in the codecs started later.
+void OnBrokenPipe(int) {}
+
 } // namespace
 
-void EndOnSignals(QWidget &window)
+void OnEndingSignals(QObject *context, std::function<void(int signal)> ended)
 {
     if (gSignalPipe[0] >= 0 || ::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [ended = std::move(ended)] {
         unsigned char number = 0;
-        if (::read(gSignalPipe[0], &number, 1) != 1)
-            return;
-        window.close();
-        // Every event loop ends, a message box's too.
-        QCoreApplication::exit(128 + number);
+        if (::read(gSignalPipe[0], &number, 1) == 1)
+            ended(number);
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -44,4 +43,6 @@ void EndOnSignals(QWidget &window)
     action.sa_flags = SA_RESTART;
     for (const int number : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(number, &action, nullptr);
+    action.sa_handler = OnBrokenPipe;
+    ::sigaction(SIGPIPE, &action, nullptr);
 }

@@ -1,8 +1,10 @@
 // Loading the translations: Qt's own, English behind every language, the user's own.
-#include "app/Translations.h"
+#include "lists/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -27,11 +29,32 @@ TTranslations::~TTranslations()
     Unload();
 }
 
-QStringList TTranslations::Folders()
+namespace {
+
+QStringList FoldersBeside(const QString &program)
 {
-    const QString program = QCoreApplication::applicationDirPath();
     return {QDir::cleanPath(program + "/../../share/tolvane/translations"),
             QDir::cleanPath(program + "/../share/tolvane/translations")};
+}
+
+} // namespace
+
+QStringList TTranslations::Folders()
+{
+    return FoldersBeside(QCoreApplication::applicationDirPath());
+}
+
+QString TTranslations::TranslateEarly(const char *context, const char *text)
+{
+    const QString program = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path();
+    for (const QString &folder : FoldersBeside(program)) {
+        QTranslator translator;
+        if (!translator.load(QLocale(), QStringLiteral("tolvane"), QStringLiteral("_"), folder))
+            continue;
+        const QString translated = translator.translate(context, text);
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    }
+    return QString::fromUtf8(text);
 }
 
 QStringList TTranslations::Languages()

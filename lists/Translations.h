@@ -8,8 +8,8 @@
 class QTranslator;
 
 // The program's translations and Qt's own, for the user's languages as Qt reports them
-// (LANGUAGE honoured), so that the window, its messages and Qt's dialogs speak them. A
-// right-to-left language mirrors the application.
+// (LANGUAGE honoured), so that the window, its messages and Qt's dialogs, and the command
+// line, speak them. A right-to-left language mirrors the window.
 class TTranslations {
 public:
     TTranslations() = default;
@@ -25,6 +25,9 @@ public:
     // Where the program's .qm files are looked for: beside the installed program, and in
     // the build tree.
     static QStringList Folders();
+    // One of the program's texts in the user's language, where no application object
+    // exists yet (nor can be made: the desktop is not there).
+    static QString TranslateEarly(const char *context, const char *text);
     // The languages the program is translated into, by the names of its files.
     static QStringList Languages();
 
