@@ -156,6 +156,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
     }
     if (help || version) {
         line.action = help ? TCommandLine::Help : TCommandLine::Version;
+        line.error.clear();
         return line;
     }
     if (line.error.isEmpty() && ours && !line.to)
