@@ -49,6 +49,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
             return *attached;
         if (at + 1 < arguments.size())
             return arguments.at(++at);
+        //: A usage error; %1 is the option as typed, such as --output
         fail(TCommandLine::tr("option '%1' needs a value").arg(Quoted(option)));
         return QByteArray();
     };
@@ -62,6 +63,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
             else if (kind == "amr")
                 line.to = TDirection::Mp3ToAmr;
             else if (!value.isEmpty())
+                //: A usage error; %1 is what followed --to. Keep --to, mp3 and amr as they are
                 fail(TCommandLine::tr("'%1' is not a kind it makes: --to takes mp3 or amr")
                          .arg(Quoted(value)));
             break;
@@ -73,6 +75,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
             bool number = false;
             line.jobs = value.toInt(&number);
             if (!number || line.jobs < 1)
+                //: A usage error; %1 is what followed --jobs. Keep --jobs as it is
                 fail(TCommandLine::tr("--jobs takes a number of codecs from 1 up, not '%1'")
                          .arg(Quoted(value)));
             break;
@@ -113,6 +116,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
             if (valued != withValue.end()) {
                 apply(valued->second, valueOf(name, attached));
             } else if (flag != alone.end() && attached) {
+                //: A usage error, such as --quiet=yes; %1 is the option
                 fail(TCommandLine::tr("option '%1' takes no value").arg(Quoted(name)));
             } else if (flag != alone.end()) {
                 help = help || (flag->second == 'h' && !version);
@@ -122,6 +126,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
                 if (qtValue && !attached)
                     ++at;
             } else {
+                //: A usage error; %1 is the option as typed
                 fail(TCommandLine::tr("unknown option '%1'").arg(Quoted(name)));
             }
             continue;
@@ -160,8 +165,10 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
         return line;
     }
     if (line.error.isEmpty() && ours && !line.to)
-        fail(TCommandLine::tr("--to is missing: say mp3 or amr"));
+        //: A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are
+        fail(TCommandLine::tr("--to is missing: give mp3 or amr"));
     if (line.error.isEmpty() && ours && line.paths.isEmpty())
+        //: A usage error: options were given, but no file or folder
         fail(TCommandLine::tr("no file or folder to convert"));
     line.action = !line.error.isEmpty() ? TCommandLine::Usage
         : ours                          ? TCommandLine::Convert
@@ -220,9 +227,9 @@ QString HelpText(int cores)
     for (const auto &option : options)
         width = std::max(width, TConsole::Columns(option.option));
     QStringList lines{
-        //: The first line of --help; the names in capitals are what the user gives
+        //: The first line of --help. Keep "tolvane"; FILE and FOLDER, the user's own, may be translated
         TCommandLine::tr("Usage: tolvane [FILE|FOLDER]..."),
-        //: The second line of --help, under the first; keep "--to" and "mp3|amr" as they are
+        //: The second line of --help, under the first, its "tolvane" under the first's. Keep "tolvane --to mp3|amr"; the words in capitals as in the first line
         TCommandLine::tr("  or:  tolvane --to mp3|amr [OPTION]... FILE|FOLDER..."),
         QString(),
         Wrapped(TCommandLine::tr("Open the window with the files named, or convert AMR voice memos "
@@ -247,6 +254,7 @@ QString HelpText(int cores)
 
 QString NoGraphicalSessionText()
 {
+    //: Said in a terminal where there is no desktop. Keep --to, mp3, amr and "tolvane --help" as they are
     static const char *const text = QT_TRANSLATE_NOOP(
         "TCommandLine", "no graphical session (X11 or Wayland) to open the window in; to convert "
                         "without one, use --to mp3 or --to amr (see tolvane --help)");

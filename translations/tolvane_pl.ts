@@ -25,6 +25,14 @@
     </message>
 </context>
 <context>
+    <name>ReasonLine</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file or folder, then why it could not be converted or added</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBatch</name>
     <message>
         <source>Can&apos;t create &quot;%1&quot;: %2.</source>
@@ -85,6 +93,165 @@
     <message>
         <source>The codec found no sound in the file.</source>
         <translation>Kodek nie znalazł w pliku dźwięku.</translation>
+    </message>
+    <message>
+        <source>Directory &quot;%1&quot; don&apos;t exists.</source>
+        <extracomment>Translate the meaning: the folder %1 does not exist</extracomment>
+        <translation>Folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Audio codec error, please reinstall this software.</source>
+        <translation>Błąd kodeka audio. Zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start to deocde audio.</source>
+        <extracomment>The codec program could not be started (translate the meaning; the English spelling is kept as it always was)</extracomment>
+        <translation>Nie można rozpocząć dekodowania dźwięku.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>A usage error; %1 is the option as typed, such as --output</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a kind it makes: --to takes mp3 or amr</source>
+        <extracomment>A usage error; %1 is what followed --to. Keep --to, mp3 and amr as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--jobs takes a number of codecs from 1 up, not &apos;%1&apos;</source>
+        <extracomment>A usage error; %1 is what followed --jobs. Keep --jobs as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <extracomment>A usage error, such as --quiet=yes; %1 is the option</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>A usage error; %1 is the option as typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file or folder to convert</source>
+        <extracomment>A usage error: options were given, but no file or folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make MP3 from AMR recordings (%1), or AMR from MP3 files</source>
+        <extracomment>--to: %1 is the list of endings taken for MP3, such as &quot;.amr .awb .3ga&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the outputs in DIR, a folder&apos;s memos in DIR/FOLDER/...; without it, each output goes beside its memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run at most N codecs at once (by default one per core: %1 here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print failures only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print each memo and the output it would get; make nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tolvane [FILE|FOLDER]...</source>
+        <extracomment>The first line of --help. Keep &quot;tolvane&quot;; FILE and FOLDER, the user&apos;s own, may be translated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  or:  tolvane --to mp3|amr [OPTION]... FILE|FOLDER...</source>
+        <extracomment>The second line of --help, under the first, its &quot;tolvane&quot; under the first&apos;s. Keep &quot;tolvane --to mp3|amr&quot;; the words in capitals as in the first line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the window with the files named, or convert AMR voice memos to MP3 and MP3 files to AMR without a window, a folder with the files below it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every file was converted, 1 when a file failed or could not be added, 2 when nothing could start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C ends at once, keeping every finished output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no graphical session (X11 or Wayland) to open the window in; to convert without one, use --to mp3 or --to amr (see tolvane --help)</source>
+        <extracomment>Said in a terminal where there is no desktop. Keep --to, mp3, amr and &quot;tolvane --help&quot; as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;tolvane --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to is missing: give mp3 or amr</source>
+        <extracomment>A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TConsoleFront</name>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <extracomment>A memo and its output, one a line; scripts read the arrow, keep &quot; -&gt; &quot; as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln to convert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln converted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The summary at the end: how many files were converted, then how many failed</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln failed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <extracomment>The status line on a terminal: files judged of all</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The status line on a terminal: %1 is the time the batch should still take, as 1:05</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -181,11 +348,6 @@
         <extracomment>A file filter: every kind of file phones keep voice recordings in</extracomment>
         <translation>Nagrania z telefonu</translation>
     </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A file or folder, then why it could not be converted or added</extracomment>
-        <translation>%1: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n file(s) or folder(s) could not be added.</source>
         <translation>
@@ -200,17 +362,8 @@
         <translation>Informacja</translation>
     </message>
     <message>
-        <source>Directory &quot;%1&quot; don&apos;t exists.</source>
-        <extracomment>Translate the meaning: the folder %1 does not exist</extracomment>
-        <translation>Folder „%1” nie istnieje.</translation>
-    </message>
-    <message>
         <source>ERROR</source>
         <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Audio codec error, please reinstall this software.</source>
-        <translation>Błąd kodeka audio. Zainstaluj program ponownie.</translation>
     </message>
     <message>
         <source>Start to decode audio ...</source>
@@ -239,11 +392,6 @@
         </translation>
     </message>
     <message>
-        <source>Can&apos;t start to deocde audio.</source>
-        <extracomment>The codec program could not be started (translate the meaning; the English spelling is kept as it always was)</extracomment>
-        <translation>Nie można rozpocząć dekodowania dźwięku.</translation>
-    </message>
-    <message>
         <source>Success conversion, Output files save in the output folder.</source>
         <extracomment>The batch is over and its last file was converted (translate the meaning: the conversion succeeded and the files are in the chosen folder)</extracomment>
         <translation>Konwersja zakończona pomyślnie. Pliki zapisano w wybranym folderze.</translation>
@@ -252,6 +400,21 @@
         <source>%1 of %2 files done</source>
         <extracomment>Tooltip of the batch&apos;s progress bar</extracomment>
         <translation>Ukończone pliki: %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFolderProblem</name>
+    <message>
+        <source>Not an AMR recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an MP3 file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
