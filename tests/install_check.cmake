@@ -36,6 +36,7 @@ set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")
 foreach(file "${desktop}" "${metainfo}" "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg"
              "${PREFIX}/share/icons/hicolor/48x48/apps/${id}.png"
              "${PREFIX}/share/man/man1/tolvane.1.gz" "${PREFIX}/share/doc/tolvane/copyright"
+             "${PREFIX}/share/bash-completion/completions/tolvane"
              "${PREFIX}/share/tolvane/translations/tolvane_de.qm"
              "${PREFIX}/share/tolvane/translations/tolvane_zh_CN.qm"
              "${PREFIX}/share/tolvane/translations/tolvane_ar.qm"

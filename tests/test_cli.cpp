@@ -386,6 +386,31 @@ private slots:
         QCOMPARE(none.status, 2);
         QCOMPARE(none.err, QByteArray("tolvane: Audio codec error, please reinstall this software.\n"));
     }
+
+    // What the package's completion offers: the options, --to's two kinds, and the files of
+    // the kind being converted with the folders to find them in.
+    void completion()
+    {
+        const QString completions = "/usr/share/bash-completion/bash_completion";
+        if (!QFile::exists(completions))
+            QSKIP("bash-completion is not installed here");
+        QTemporaryDir dir;
+        for (const char *name : {"a.amr", "B.MP3", "c.txt", "sub/d.amr"})
+            Touch(dir.filePath(name));
+        QProcess bash;
+        bash.setWorkingDirectory(dir.path());
+        bash.start("bash", {"-c", R"(source "$0"; source "$1"
+            for line in "tolvane --t" "tolvane --to " "tolvane -t mp3 " "tolvane --to=amr " "tolvane -o " "tolvane -- -"; do
+                COMP_LINE=$line; COMP_POINT=${#line}; read -ra COMP_WORDS <<< "$line"
+                [[ $line == *" " ]] && COMP_WORDS+=("")
+                COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=()
+                _tolvane; printf '%s
+' "${COMPREPLY[@]}" | sort | paste -sd ' '
+            done)", completions, TOLVANE_SOURCE_DIR "/assets/tolvane.bash-completion"});
+        QVERIFY(bash.waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n'),
+                 (QStringList{"--to", "amr mp3", "a.amr sub", "B.MP3 sub", "sub", "", ""}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)
