@@ -1,6 +1,7 @@
 // Measures Tolvane: start-up, and a batch of voice memos through the real window and the
 // real codec compared with running the codec directly. Run it with `make bench`.
 //   tolvane_bench [--runs N] [--startup-only] [--one-memo-only] [--batch-only] [--adding-only]
+//                 [--command-line-only]
 #include "app/ConverterForm.h"
 #include "app/ListView.h"
 #include "bench/XStartup.h"
@@ -316,6 +317,51 @@ QList<TSeries> MeasureBatch(int runs)
     return {direct, directAll, windowAll, ratio, sameNamed, sameRatio, cpu, stall, windowOne, ratioOne};
 }
 
+// The command line on a folder of 1,000 one-second memos, against the codec run directly on
+// them with the same command line on every core, in the same run.
+QList<TSeries> MeasureCommandLine(int runs)
+{
+    constexpr int kMany = 1000;
+    const int cores = std::max(1, QThread::idealThreadCount());
+    QTemporaryDir work;
+    const QString folder = work.filePath("memos");
+    QDir().mkpath(folder);
+    std::printf("making %d one-second memos ...\n", kMany);
+    MakeAudio(folder + "/memo 0.amr", 1);
+    QStringList memos{folder + "/memo 0.amr"};
+    for (int i = 1; i < kMany; ++i) {
+        memos << folder + QString("/memo %1.amr").arg(i);
+        QFile::copy(memos.constFirst(), memos.last());
+    }
+    TSeries direct{QString("1000 memos, codec run directly on %1 cores").arg(cores), "s", {}};
+    TSeries line{"1000 memos, tolvane --to mp3 -o OUT FOLDER", "s", {}};
+    TSeries ratio{"ratio command line / direct on every core", "x", {}};
+    for (int run = 0; run < runs; ++run) {
+        const QString out = work.filePath(QString("out%1").arg(run));
+        for (const char *sub : {"/direct", "/cli"})
+            QDir().mkpath(out + sub);
+        const double first = RunDirect(memos, out + "/direct", cores);
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
+        program.start(RealCodecDir() + "tolvane", {"--quiet", "--to", "mp3", "--output", out + "/cli", folder});
+        if (!program.waitForFinished(-1) || program.exitCode() != 0)
+            qFatal("the command line did not convert every memo");
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        for (const QString &name : QDir(out + "/direct").entryList(QDir::Files))
+            QFile::remove(out + "/direct/" + name);
+        const double directSeconds = (first + RunDirect(memos, out + "/direct", cores)) / 2;
+        direct.values << directSeconds;
+        line.values << seconds;
+        ratio.values << seconds / directSeconds;
+        QDir(out).removeRecursively();
+        std::printf("run %d of %d done\n", run + 1, runs);
+        std::fflush(stdout);
+    }
+    return {direct, line, ratio};
+}
+
 void Print(const QList<TSeries> &table)
 {
     std::printf("\n| %-50s | %10s | %21s |\n", "measure", "median", "spread (min - max)");
@@ -348,6 +394,10 @@ int main(int argc, char *argv[])
     }
     if (arguments.contains("--adding-only")) {
         Print(MeasureAdding(runs));
+        return 0;
+    }
+    if (arguments.contains("--command-line-only")) {
+        Print(MeasureCommandLine(runs));
         return 0;
     }
     const int startupRuns = 12;
@@ -387,7 +437,8 @@ int main(int argc, char *argv[])
     }
 
     QList<TSeries> table{startup, floorStartup, startupRatio, memory, floorMemory, memoryAbove};
-    table << MeasureOneMemo(runs) << MeasureBatch(runs) << MeasureAdding(runs);
+    table << MeasureOneMemo(runs) << MeasureBatch(runs) << MeasureAdding(runs)
+          << MeasureCommandLine(runs);
     Print(table);
     std::printf("\n%d runs; the batch uses the real 1000 ms timer.\n", runs);
     return 0;
