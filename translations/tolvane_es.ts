@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Can&apos;t make the folder &quot;%1&quot;: a file or a link has its name.</source>
-        <translation>No se pudo crear la carpeta «%1»: un archivo o un enlace ya tiene ese nombre.</translation>
+        <translation>No se pudo crear la carpeta «%1»: ya existe un archivo o un enlace con ese nombre.</translation>
     </message>
     <message>
         <source>Can&apos;t make the folder &quot;%1&quot;: %2.</source>
@@ -114,97 +114,97 @@
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A usage error; %1 is the option as typed, such as --output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la opción «%1» requiere un valor</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a kind it makes: --to takes mp3 or amr</source>
         <extracomment>A usage error; %1 is what followed --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un formato admitido: --to acepta mp3 o amr</translation>
     </message>
     <message>
         <source>--jobs takes a number of codecs from 1 up, not &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is what followed --jobs. Keep --jobs as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--jobs requiere un número de códecs a partir de 1, no «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
         <extracomment>A usage error, such as --quiet=yes; %1 is the option</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la opción «%1» no admite ningún valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is the option as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
         <extracomment>A usage error: options were given, but no file or folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado ningún archivo ni carpeta para convertir</translation>
     </message>
     <message>
         <source>make MP3 from AMR recordings (%1), or AMR from MP3 files</source>
         <extracomment>--to: %1 is the list of endings taken for MP3, such as &quot;.amr .awb .3ga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>crea MP3 a partir de grabaciones AMR (%1) o AMR a partir de archivos MP3</translation>
     </message>
     <message>
         <source>put the outputs in DIR, a folder&apos;s memos in DIR/FOLDER/...; without it, each output goes beside its memo</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda los archivos resultantes en DIR, y los de una carpeta en DIR/CARPETA/...; sin esta opción, cada archivo resultante se guarda junto a su nota de voz</translation>
     </message>
     <message>
         <source>run at most N codecs at once (by default one per core: %1 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>ejecuta como máximo N códecs a la vez (de forma predeterminada, uno por núcleo: aquí %1)</translation>
     </message>
     <message>
         <source>print failures only</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra solo los fallos</translation>
     </message>
     <message>
         <source>print each memo and the output it would get; make nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra cada nota de voz y el archivo que se crearía a partir de ella; no crea nada</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda y termina</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la versión y termina</translation>
     </message>
     <message>
         <source>Usage: tolvane [FILE|FOLDER]...</source>
         <extracomment>The first line of --help. Keep &quot;tolvane&quot;; FILE and FOLDER, the user&apos;s own, may be translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tolvane [ARCHIVO|CARPETA]...</translation>
     </message>
     <message>
         <source>  or:  tolvane --to mp3|amr [OPTION]... FILE|FOLDER...</source>
         <extracomment>The second line of --help, under the first, its &quot;tolvane&quot; under the first&apos;s. Keep &quot;tolvane --to mp3|amr&quot;; the words in capitals as in the first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  o: tolvane --to mp3|amr [OPCIÓN]... ARCHIVO|CARPETA...</translation>
     </message>
     <message>
         <source>Open the window with the files named, or convert AMR voice memos to MP3 and MP3 files to AMR without a window, a folder with the files below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ventana con los archivos indicados, o bien convierte sin ventana notas de voz AMR a MP3 y archivos MP3 a AMR (de una carpeta, todos los archivos que contiene).</translation>
     </message>
     <message>
         <source>Exit status: 0 when every file was converted, 1 when a file failed or could not be added, 2 when nothing could start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida: 0 si se convirtieron todos los archivos, 1 si algún archivo falló o no se pudo añadir, 2 si no se pudo iniciar nada.</translation>
     </message>
     <message>
         <source>Ctrl+C ends at once, keeping every finished output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C detiene el proceso al instante y conserva todos los archivos ya completados.</translation>
     </message>
     <message>
         <source>no graphical session (X11 or Wayland) to open the window in; to convert without one, use --to mp3 or --to amr (see tolvane --help)</source>
         <extracomment>Said in a terminal where there is no desktop. Keep --to, mp3, amr and &quot;tolvane --help&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna sesión gráfica (X11 o Wayland) en la que abrir la ventana; para convertir sin ella, use --to mp3 o --to amr (consulte tolvane --help)</translation>
     </message>
     <message>
         <source>Try &apos;tolvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «tolvane --help» para más información.</translation>
     </message>
     <message>
         <source>--to is missing: give mp3 or amr</source>
         <extracomment>A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta --to: indique mp3 o amr</translation>
     </message>
 </context>
 <context>
@@ -212,43 +212,43 @@
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A memo and its output, one a line; scripts read the arrow, keep &quot; -&gt; &quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln to convert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln por convertir</numerusform>
+            <numerusform>%Ln por convertir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln convertido</numerusform>
+            <numerusform>%Ln convertidos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The summary at the end: how many files were converted, then how many failed</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fallido</numerusform>
+            <numerusform>%Ln fallidos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>The status line on a terminal: files judged of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Completados: %1 de %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line on a terminal: %1 is the time the batch should still take, as 1:05</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quedan %1</translation>
     </message>
 </context>
 <context>
@@ -368,7 +368,7 @@
     <message>
         <source>Decoding audio %1</source>
         <extracomment>The status while a file converts; %1 is how much of the output is written so far, such as &quot;125kb&quot;</extracomment>
-        <translation>Decodificando audio %1</translation>
+        <translation>Decodificando audio: %1</translation>
     </message>
     <message>
         <source>Can&apos;t decode file.</source>
@@ -394,22 +394,22 @@
     <message>
         <source>%1 of %2 files done</source>
         <extracomment>Tooltip of the batch&apos;s progress bar</extracomment>
-        <translation>%1 de %2 archivos completados</translation>
+        <translation>Archivos completados: %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>TFolderProblem</name>
     <message>
         <source>Not an AMR recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una grabación AMR.</translation>
     </message>
     <message>
         <source>Not an MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo MP3.</translation>
     </message>
     <message>
         <source>Not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo regular.</translation>
     </message>
 </context>
 </TS>

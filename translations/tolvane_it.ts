@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Can&apos;t make the folder &quot;%1&quot;: a file or a link has its name.</source>
-        <translation>Impossibile creare la cartella «%1»: un file o un collegamento ha già questo nome.</translation>
+        <translation>Impossibile creare la cartella «%1»: esiste già un file o un collegamento con questo nome.</translation>
     </message>
     <message>
         <source>Can&apos;t make the folder &quot;%1&quot;: %2.</source>
@@ -114,97 +114,97 @@
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A usage error; %1 is the option as typed, such as --output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» richiede un valore</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a kind it makes: --to takes mp3 or amr</source>
         <extracomment>A usage error; %1 is what followed --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un formato supportato: --to accetta mp3 o amr</translation>
     </message>
     <message>
         <source>--jobs takes a number of codecs from 1 up, not &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is what followed --jobs. Keep --jobs as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--jobs richiede un numero di codec da 1 in su, non «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
         <extracomment>A usage error, such as --quiet=yes; %1 is the option</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» non accetta valori</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is the option as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
         <extracomment>A usage error: options were given, but no file or folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun file o cartella da convertire</translation>
     </message>
     <message>
         <source>make MP3 from AMR recordings (%1), or AMR from MP3 files</source>
         <extracomment>--to: %1 is the list of endings taken for MP3, such as &quot;.amr .awb .3ga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>crea MP3 da registrazioni AMR (%1) o AMR da file MP3</translation>
     </message>
     <message>
         <source>put the outputs in DIR, a folder&apos;s memos in DIR/FOLDER/...; without it, each output goes beside its memo</source>
-        <translation type="unfinished"></translation>
+        <translation>salva i file prodotti in DIR, quelli di una cartella in DIR/CARTELLA/...; senza questa opzione, ogni file prodotto viene salvato accanto al suo memo vocale</translation>
     </message>
     <message>
         <source>run at most N codecs at once (by default one per core: %1 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>esegue al massimo N codec alla volta (per impostazione predefinita uno per core, qui %1)</translation>
     </message>
     <message>
         <source>print failures only</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra solo gli errori</translation>
     </message>
     <message>
         <source>print each memo and the output it would get; make nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra ogni memo vocale e il file che ne risulterebbe; non crea nulla</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra questo aiuto ed esce</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra la versione ed esce</translation>
     </message>
     <message>
         <source>Usage: tolvane [FILE|FOLDER]...</source>
         <extracomment>The first line of --help. Keep &quot;tolvane&quot;; FILE and FOLDER, the user&apos;s own, may be translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tolvane [FILE|CARTELLA]...</translation>
     </message>
     <message>
         <source>  or:  tolvane --to mp3|amr [OPTION]... FILE|FOLDER...</source>
         <extracomment>The second line of --help, under the first, its &quot;tolvane&quot; under the first&apos;s. Keep &quot;tolvane --to mp3|amr&quot;; the words in capitals as in the first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  o: tolvane --to mp3|amr [OPZIONE]... FILE|CARTELLA...</translation>
     </message>
     <message>
         <source>Open the window with the files named, or convert AMR voice memos to MP3 and MP3 files to AMR without a window, a folder with the files below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la finestra con i file indicati, oppure converte senza finestra i memo vocali AMR in MP3 e i file MP3 in AMR (di una cartella, tutti i file che contiene).</translation>
     </message>
     <message>
         <source>Exit status: 0 when every file was converted, 1 when a file failed or could not be added, 2 when nothing could start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 se tutti i file sono stati convertiti, 1 se la conversione di un file non è riuscita o un file non è stato aggiunto, 2 se non è stato possibile avviare nulla.</translation>
     </message>
     <message>
         <source>Ctrl+C ends at once, keeping every finished output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C interrompe subito l’elaborazione, conservando i file già prodotti.</translation>
     </message>
     <message>
         <source>no graphical session (X11 or Wayland) to open the window in; to convert without one, use --to mp3 or --to amr (see tolvane --help)</source>
         <extracomment>Said in a terminal where there is no desktop. Keep --to, mp3, amr and &quot;tolvane --help&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna sessione grafica (X11 o Wayland) in cui aprire la finestra; per convertire senza finestra, usa --to mp3 o --to amr (vedi tolvane --help)</translation>
     </message>
     <message>
         <source>Try &apos;tolvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa «tolvane --help» per ulteriori informazioni.</translation>
     </message>
     <message>
         <source>--to is missing: give mp3 or amr</source>
         <extracomment>A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>manca --to: indica mp3 o amr</translation>
     </message>
 </context>
 <context>
@@ -212,43 +212,43 @@
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A memo and its output, one a line; scripts read the arrow, keep &quot; -&gt; &quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln to convert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln da convertire</numerusform>
+            <numerusform>%Ln da convertire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln convertito</numerusform>
+            <numerusform>%Ln convertiti</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The summary at the end: how many files were converted, then how many failed</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln non riuscito</numerusform>
+            <numerusform>%Ln non riusciti</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>The status line on a terminal: files judged of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Completati: %1 di %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line on a terminal: %1 is the time the batch should still take, as 1:05</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanenti</translation>
     </message>
 </context>
 <context>
@@ -368,7 +368,7 @@
     <message>
         <source>Decoding audio %1</source>
         <extracomment>The status while a file converts; %1 is how much of the output is written so far, such as &quot;125kb&quot;</extracomment>
-        <translation>Decodifica audio %1</translation>
+        <translation>Decodifica audio: %1</translation>
     </message>
     <message>
         <source>Can&apos;t decode file.</source>
@@ -394,22 +394,22 @@
     <message>
         <source>%1 of %2 files done</source>
         <extracomment>Tooltip of the batch&apos;s progress bar</extracomment>
-        <translation>%1 di %2 file completati</translation>
+        <translation>File completati: %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>TFolderProblem</name>
     <message>
         <source>Not an AMR recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una registrazione AMR.</translation>
     </message>
     <message>
         <source>Not an MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file MP3.</translation>
     </message>
     <message>
         <source>Not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file regolare.</translation>
     </message>
 </context>
 </TS>

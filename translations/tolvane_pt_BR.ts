@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Can&apos;t make the folder &quot;%1&quot;: a file or a link has its name.</source>
-        <translation>Não foi possível criar a pasta “%1”: um arquivo ou um link já tem esse nome.</translation>
+        <translation>Não foi possível criar a pasta “%1”: já existe um arquivo ou link com esse nome.</translation>
     </message>
     <message>
         <source>Can&apos;t make the folder &quot;%1&quot;: %2.</source>
@@ -114,97 +114,97 @@
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A usage error; %1 is the option as typed, such as --output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” requer um valor</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a kind it makes: --to takes mp3 or amr</source>
         <extracomment>A usage error; %1 is what followed --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um formato suportado: --to aceita mp3 ou amr</translation>
     </message>
     <message>
         <source>--jobs takes a number of codecs from 1 up, not &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is what followed --jobs. Keep --jobs as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--jobs requer um número de codecs a partir de 1, não “%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
         <extracomment>A usage error, such as --quiet=yes; %1 is the option</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” não aceita valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is the option as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida “%1”</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
         <extracomment>A usage error: options were given, but no file or folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo ou pasta para converter</translation>
     </message>
     <message>
         <source>make MP3 from AMR recordings (%1), or AMR from MP3 files</source>
         <extracomment>--to: %1 is the list of endings taken for MP3, such as &quot;.amr .awb .3ga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cria MP3 a partir de gravações AMR (%1) ou AMR a partir de arquivos MP3</translation>
     </message>
     <message>
         <source>put the outputs in DIR, a folder&apos;s memos in DIR/FOLDER/...; without it, each output goes beside its memo</source>
-        <translation type="unfinished"></translation>
+        <translation>salva os arquivos gerados em DIR, e os de uma pasta em DIR/PASTA/...; sem esta opção, cada arquivo gerado fica ao lado do seu memo de voz</translation>
     </message>
     <message>
         <source>run at most N codecs at once (by default one per core: %1 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>executa no máximo N codecs ao mesmo tempo (por padrão, um por núcleo: aqui %1)</translation>
     </message>
     <message>
         <source>print failures only</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra só as falhas</translation>
     </message>
     <message>
         <source>print each memo and the output it would get; make nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra cada memo de voz e o arquivo que ele geraria; não cria nada</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra esta ajuda e sai</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra a versão e sai</translation>
     </message>
     <message>
         <source>Usage: tolvane [FILE|FOLDER]...</source>
         <extracomment>The first line of --help. Keep &quot;tolvane&quot;; FILE and FOLDER, the user&apos;s own, may be translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tolvane [ARQUIVO|PASTA]...</translation>
     </message>
     <message>
         <source>  or:  tolvane --to mp3|amr [OPTION]... FILE|FOLDER...</source>
         <extracomment>The second line of --help, under the first, its &quot;tolvane&quot; under the first&apos;s. Keep &quot;tolvane --to mp3|amr&quot;; the words in capitals as in the first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ou: tolvane --to mp3|amr [OPÇÃO]... ARQUIVO|PASTA...</translation>
     </message>
     <message>
         <source>Open the window with the files named, or convert AMR voice memos to MP3 and MP3 files to AMR without a window, a folder with the files below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a janela com os arquivos indicados ou converte sem janela memos de voz AMR para MP3 e arquivos MP3 para AMR (de uma pasta, todos os arquivos que ela contém).</translation>
     </message>
     <message>
         <source>Exit status: 0 when every file was converted, 1 when a file failed or could not be added, 2 when nothing could start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Status de saída: 0 se todos os arquivos foram convertidos, 1 se algum arquivo falhou ou não pôde ser adicionado, 2 se nada pôde ser iniciado.</translation>
     </message>
     <message>
         <source>Ctrl+C ends at once, keeping every finished output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C interrompe o processamento imediatamente, mantendo todos os arquivos já gerados.</translation>
     </message>
     <message>
         <source>no graphical session (X11 or Wayland) to open the window in; to convert without one, use --to mp3 or --to amr (see tolvane --help)</source>
         <extracomment>Said in a terminal where there is no desktop. Keep --to, mp3, amr and &quot;tolvane --help&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma sessão gráfica (X11 ou Wayland) para abrir a janela; para converter sem ela, use --to mp3 ou --to amr (veja tolvane --help)</translation>
     </message>
     <message>
         <source>Try &apos;tolvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente “tolvane --help” para mais informações.</translation>
     </message>
     <message>
         <source>--to is missing: give mp3 or amr</source>
         <extracomment>A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta --to: informe mp3 ou amr</translation>
     </message>
 </context>
 <context>
@@ -212,43 +212,43 @@
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A memo and its output, one a line; scripts read the arrow, keep &quot; -&gt; &quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln to convert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Para converter: %Ln</numerusform>
+            <numerusform>Para converter: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Convertidos: %Ln</numerusform>
+            <numerusform>Convertidos: %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The summary at the end: how many files were converted, then how many failed</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>com falha: %Ln</numerusform>
+            <numerusform>com falha: %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>The status line on a terminal: files judged of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Concluídos: %1 de %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line on a terminal: %1 is the time the batch should still take, as 1:05</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>faltam %1</translation>
     </message>
 </context>
 <context>
@@ -368,7 +368,7 @@
     <message>
         <source>Decoding audio %1</source>
         <extracomment>The status while a file converts; %1 is how much of the output is written so far, such as &quot;125kb&quot;</extracomment>
-        <translation>Decodificando áudio %1</translation>
+        <translation>Decodificando áudio: %1</translation>
     </message>
     <message>
         <source>Can&apos;t decode file.</source>
@@ -394,22 +394,22 @@
     <message>
         <source>%1 of %2 files done</source>
         <extracomment>Tooltip of the batch&apos;s progress bar</extracomment>
-        <translation>%1 de %2 arquivos concluídos</translation>
+        <translation>Arquivos concluídos: %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>TFolderProblem</name>
     <message>
         <source>Not an AMR recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é uma gravação AMR.</translation>
     </message>
     <message>
         <source>Not an MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo MP3.</translation>
     </message>
     <message>
         <source>Not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum.</translation>
     </message>
 </context>
 </TS>

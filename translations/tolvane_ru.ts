@@ -114,97 +114,97 @@
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A usage error; %1 is the option as typed, such as --output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>для параметра «%1» требуется значение</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a kind it makes: --to takes mp3 or amr</source>
         <extracomment>A usage error; %1 is what followed --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — неподдерживаемый формат: --to принимает mp3 или amr</translation>
     </message>
     <message>
         <source>--jobs takes a number of codecs from 1 up, not &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is what followed --jobs. Keep --jobs as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>для --jobs нужно число кодеков от 1 и больше, а не «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
         <extracomment>A usage error, such as --quiet=yes; %1 is the option</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>параметр «%1» не принимает значений</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is the option as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
         <extracomment>A usage error: options were given, but no file or folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не указаны файлы или папки для конвертации</translation>
     </message>
     <message>
         <source>make MP3 from AMR recordings (%1), or AMR from MP3 files</source>
         <extracomment>--to: %1 is the list of endings taken for MP3, such as &quot;.amr .awb .3ga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>создавать MP3 из записей AMR (%1) или AMR из файлов MP3</translation>
     </message>
     <message>
         <source>put the outputs in DIR, a folder&apos;s memos in DIR/FOLDER/...; without it, each output goes beside its memo</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранять выходные файлы в DIR, для записей из папки — в DIR/ПАПКА/...; без этого параметра каждый выходной файл сохраняется рядом с исходной записью</translation>
     </message>
     <message>
         <source>run at most N codecs at once (by default one per core: %1 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>запускать не более N кодеков одновременно (по умолчанию по одному на ядро, здесь %1)</translation>
     </message>
     <message>
         <source>print failures only</source>
-        <translation type="unfinished"></translation>
+        <translation>выводить только ошибки</translation>
     </message>
     <message>
         <source>print each memo and the output it would get; make nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>выводить каждую запись и выходной файл, который из неё получится; ничего не создавать</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>показать эту справку и выйти</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>показать информацию о версии и выйти</translation>
     </message>
     <message>
         <source>Usage: tolvane [FILE|FOLDER]...</source>
         <extracomment>The first line of --help. Keep &quot;tolvane&quot;; FILE and FOLDER, the user&apos;s own, may be translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: tolvane [ФАЙЛ|ПАПКА]...</translation>
     </message>
     <message>
         <source>  or:  tolvane --to mp3|amr [OPTION]... FILE|FOLDER...</source>
         <extracomment>The second line of --help, under the first, its &quot;tolvane&quot; under the first&apos;s. Keep &quot;tolvane --to mp3|amr&quot;; the words in capitals as in the first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>          или: tolvane --to mp3|amr [ПАРАМЕТР]... ФАЙЛ|ПАПКА...</translation>
     </message>
     <message>
         <source>Open the window with the files named, or convert AMR voice memos to MP3 and MP3 files to AMR without a window, a folder with the files below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает окно с указанными файлами или без окна конвертирует голосовые заметки AMR в MP3 и файлы MP3 в AMR (для папки — все файлы в ней и во вложенных папках).</translation>
     </message>
     <message>
         <source>Exit status: 0 when every file was converted, 1 when a file failed or could not be added, 2 when nothing could start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код возврата: 0 — все файлы сконвертированы; 1 — какой-то файл не удалось сконвертировать или добавить; 2 — ничего не удалось запустить.</translation>
     </message>
     <message>
         <source>Ctrl+C ends at once, keeping every finished output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C немедленно завершает работу, сохраняя все готовые выходные файлы.</translation>
     </message>
     <message>
         <source>no graphical session (X11 or Wayland) to open the window in; to convert without one, use --to mp3 or --to amr (see tolvane --help)</source>
         <extracomment>Said in a terminal where there is no desktop. Keep --to, mp3, amr and &quot;tolvane --help&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет графического сеанса (X11 или Wayland), чтобы открыть окно; для конвертации без него используйте --to mp3 или --to amr (см. tolvane --help)</translation>
     </message>
     <message>
         <source>Try &apos;tolvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>По команде «tolvane --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <source>--to is missing: give mp3 or amr</source>
         <extracomment>A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует --to: укажите mp3 или amr</translation>
     </message>
 </context>
 <context>
@@ -212,46 +212,46 @@
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A memo and its output, one a line; scripts read the arrow, keep &quot; -&gt; &quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln to convert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Будет сконвертирован %Ln файл</numerusform>
+            <numerusform>Будет сконвертировано %Ln файла</numerusform>
+            <numerusform>Будет сконвертировано %Ln файлов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сконвертирован %Ln файл</numerusform>
+            <numerusform>Сконвертировано %Ln файла</numerusform>
+            <numerusform>Сконвертировано %Ln файлов</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The summary at the end: how many files were converted, then how many failed</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln с ошибкой</numerusform>
+            <numerusform>%Ln с ошибками</numerusform>
+            <numerusform>%Ln с ошибками</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>The status line on a terminal: files judged of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово: %1 из %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line on a terminal: %1 is the time the batch should still take, as 1:05</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>осталось %1</translation>
     </message>
 </context>
 <context>
@@ -406,15 +406,15 @@
     <name>TFolderProblem</name>
     <message>
         <source>Not an AMR recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не запись AMR.</translation>
     </message>
     <message>
         <source>Not an MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл MP3.</translation>
     </message>
     <message>
         <source>Not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл.</translation>
     </message>
 </context>
 </TS>

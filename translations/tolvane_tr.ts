@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>No output name for &quot;%1&quot; fits in &quot;%2&quot;.</source>
-        <translation>“%1” için “%2” içine sığan bir çıktı dosyası adı yok.</translation>
+        <translation>“%1” için çıktı dosyası adı “%2” klasöründe kullanılamayacak kadar uzun.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer there, or is not a file.</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Can&apos;t make the folder &quot;%1&quot;: a file or a link has its name.</source>
-        <translation>“%1” klasörü oluşturulamadı: bu adı bir dosya veya bağlantı taşıyor.</translation>
+        <translation>“%1” klasörü oluşturulamadı: bu adda bir dosya veya bağlantı zaten var.</translation>
     </message>
     <message>
         <source>Can&apos;t make the folder &quot;%1&quot;: %2.</source>
@@ -114,97 +114,97 @@
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A usage error; %1 is the option as typed, such as --output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” seçeneği bir değer gerektirir</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a kind it makes: --to takes mp3 or amr</source>
         <extracomment>A usage error; %1 is what followed --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” desteklenen bir biçim değil: --to yalnızca mp3 veya amr alır</translation>
     </message>
     <message>
         <source>--jobs takes a number of codecs from 1 up, not &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is what followed --jobs. Keep --jobs as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--jobs 1 veya daha büyük bir kodek sayısı bekler, “%1” geçersiz</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
         <extracomment>A usage error, such as --quiet=yes; %1 is the option</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” seçeneği değer almaz</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is the option as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen seçenek “%1”</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
         <extracomment>A usage error: options were given, but no file or folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürülecek dosya veya klasör belirtilmedi</translation>
     </message>
     <message>
         <source>make MP3 from AMR recordings (%1), or AMR from MP3 files</source>
         <extracomment>--to: %1 is the list of endings taken for MP3, such as &quot;.amr .awb .3ga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AMR kayıtlarından (%1) MP3, MP3 dosyalarından AMR oluşturur</translation>
     </message>
     <message>
         <source>put the outputs in DIR, a folder&apos;s memos in DIR/FOLDER/...; without it, each output goes beside its memo</source>
-        <translation type="unfinished"></translation>
+        <translation>çıktıları DIR içine, bir klasördeki kayıtların çıktılarını DIR/KLASÖR/... içine koyar; bu seçenek verilmezse her çıktı kendi kaydının yanına yazılır</translation>
     </message>
     <message>
         <source>run at most N codecs at once (by default one per core: %1 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>aynı anda en fazla N kodek çalıştırır (varsayılan olarak çekirdek başına bir tane, burada %1)</translation>
     </message>
     <message>
         <source>print failures only</source>
-        <translation type="unfinished"></translation>
+        <translation>yalnızca hataları yazdırır</translation>
     </message>
     <message>
         <source>print each memo and the output it would get; make nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>her kaydı ve alacağı çıktıyı yazdırır; hiçbir şey oluşturmaz</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>bu yardımı gösterir ve çıkar</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>sürüm bilgisini gösterir ve çıkar</translation>
     </message>
     <message>
         <source>Usage: tolvane [FILE|FOLDER]...</source>
         <extracomment>The first line of --help. Keep &quot;tolvane&quot;; FILE and FOLDER, the user&apos;s own, may be translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: tolvane [DOSYA|KLASÖR]...</translation>
     </message>
     <message>
         <source>  or:  tolvane --to mp3|amr [OPTION]... FILE|FOLDER...</source>
         <extracomment>The second line of --help, under the first, its &quot;tolvane&quot; under the first&apos;s. Keep &quot;tolvane --to mp3|amr&quot;; the words in capitals as in the first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    veya: tolvane --to mp3|amr [SEÇENEK]... DOSYA|KLASÖR...</translation>
     </message>
     <message>
         <source>Open the window with the files named, or convert AMR voice memos to MP3 and MP3 files to AMR without a window, a folder with the files below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi belirtilen dosyalarla açar ya da pencere açmadan AMR ses kayıtlarını MP3&apos;e, MP3 dosyalarını AMR&apos;ye dönüştürür (bir klasör verilirse altındaki tüm dosyalarla birlikte).</translation>
     </message>
     <message>
         <source>Exit status: 0 when every file was converted, 1 when a file failed or could not be added, 2 when nothing could start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış durumu: tüm dosyalar dönüştürüldüyse 0, bir dosya dönüştürülemediyse ya da eklenemediyse 1, hiçbir şey başlatılamadıysa 2.</translation>
     </message>
     <message>
         <source>Ctrl+C ends at once, keeping every finished output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C işlemi hemen sonlandırır; tamamlanan tüm çıktılar korunur.</translation>
     </message>
     <message>
         <source>no graphical session (X11 or Wayland) to open the window in; to convert without one, use --to mp3 or --to amr (see tolvane --help)</source>
         <extracomment>Said in a terminal where there is no desktop. Keep --to, mp3, amr and &quot;tolvane --help&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pencerenin açılacağı bir grafik oturum (X11 veya Wayland) yok; pencere olmadan dönüştürmek için --to mp3 veya --to amr kullanın (bkz. tolvane --help)</translation>
     </message>
     <message>
         <source>Try &apos;tolvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi için “tolvane --help” yazın.</translation>
     </message>
     <message>
         <source>--to is missing: give mp3 or amr</source>
         <extracomment>A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--to eksik: mp3 veya amr belirtin</translation>
     </message>
 </context>
 <context>
@@ -212,40 +212,40 @@
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A memo and its output, one a line; scripts read the arrow, keep &quot; -&gt; &quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln to convert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln dönüştürülecek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln dönüştürüldü</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The summary at the end: how many files were converted, then how many failed</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln başarısız</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>The status line on a terminal: files judged of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 tamamlandı</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line on a terminal: %1 is the time the batch should still take, as 1:05</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaldı</translation>
     </message>
 </context>
 <context>
@@ -396,15 +396,15 @@
     <name>TFolderProblem</name>
     <message>
         <source>Not an AMR recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>AMR kaydı değil.</translation>
     </message>
     <message>
         <source>Not an MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 dosyası değil.</translation>
     </message>
     <message>
         <source>Not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal bir dosya değil.</translation>
     </message>
 </context>
 </TS>
