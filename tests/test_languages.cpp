@@ -111,7 +111,7 @@ private slots:
                 check(xml.readElementText());
             }
         }
-        QCOMPARE(messages, 55);
+        QCOMPARE(messages, 86);
     }
 
     // Stop is the word most often left in English, where it reads like a translation.
