@@ -267,7 +267,7 @@
     <name>TConverterForm</name>
     <message>
         <source>Please select one AMR file.</source>
-        <translation>يُرجى تحديد ملف AMR واحد على الأقل.</translation>
+        <translation>يُرجى تحديد ملف AMR واحد.</translation>
     </message>
     <message>
         <source>Select folder to save MP3 files.</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Please select one MP3 file.</source>
-        <translation>يُرجى تحديد ملف MP3 واحد على الأقل.</translation>
+        <translation>يُرجى تحديد ملف MP3 واحد.</translation>
     </message>
     <message>
         <source>Select folder to save AMR files.</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>AMR Audio File</source>
-        <translation>ملف صوت AMR</translation>
+        <translation>ملف AMR الصوتي</translation>
     </message>
     <message>
         <source>Output MP3 File</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Add AMR Audio</source>
-        <translation>إضافة صوت AMR</translation>
+        <translation>إضافة ملفات AMR</translation>
     </message>
     <message>
         <source>Convert to MP3</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>MP3 Audio File</source>
-        <translation>ملف صوت MP3</translation>
+        <translation>ملف MP3 الصوتي</translation>
     </message>
     <message>
         <source>Output AMR File</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Add MP3 Audio</source>
-        <translation>إضافة صوت MP3</translation>
+        <translation>إضافة ملفات MP3</translation>
     </message>
     <message>
         <source>Convert to AMR</source>
@@ -360,12 +360,12 @@
     <message numerus="yes">
         <source>%n file(s) or folder(s) could not be added.</source>
         <translation>
-            <numerusform>تعذّرت إضافة %n ملف أو مجلد.</numerusform>
+            <numerusform>تعذّرت إضافة %Ln ملف أو مجلد.</numerusform>
             <numerusform>تعذّرت إضافة ملف أو مجلد واحد.</numerusform>
             <numerusform>تعذّرت إضافة ملفين أو مجلدين.</numerusform>
-            <numerusform>تعذّرت إضافة %n ملفات أو مجلدات.</numerusform>
-            <numerusform>تعذّرت إضافة %n ملفًا أو مجلدًا.</numerusform>
-            <numerusform>تعذّرت إضافة %n ملف أو مجلد.</numerusform>
+            <numerusform>تعذّرت إضافة %Ln ملفات أو مجلدات.</numerusform>
+            <numerusform>تعذّرت إضافة %Ln ملفًا أو مجلدًا.</numerusform>
+            <numerusform>تعذّرت إضافة %Ln ملف أو مجلد.</numerusform>
         </translation>
     </message>
     <message>
@@ -398,12 +398,12 @@
     <message numerus="yes">
         <source>%n file(s) could not be converted.</source>
         <translation>
-            <numerusform>تعذّر تحويل %n ملف.</numerusform>
+            <numerusform>تعذّر تحويل %Ln ملف.</numerusform>
             <numerusform>تعذّر تحويل ملف واحد.</numerusform>
             <numerusform>تعذّر تحويل ملفين.</numerusform>
-            <numerusform>تعذّر تحويل %n ملفات.</numerusform>
-            <numerusform>تعذّر تحويل %n ملفًا.</numerusform>
-            <numerusform>تعذّر تحويل %n ملف.</numerusform>
+            <numerusform>تعذّر تحويل %Ln ملفات.</numerusform>
+            <numerusform>تعذّر تحويل %Ln ملفًا.</numerusform>
+            <numerusform>تعذّر تحويل %Ln ملف.</numerusform>
         </translation>
     </message>
     <message>
