@@ -114,97 +114,97 @@
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A usage error; %1 is the option as typed, such as --output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج الخيار «%1» إلى قيمة</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a kind it makes: --to takes mp3 or amr</source>
         <extracomment>A usage error; %1 is what followed --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن التحويل إلى «%1»: يقبل --to القيمة mp3 أو amr فقط</translation>
     </message>
     <message>
         <source>--jobs takes a number of codecs from 1 up, not &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is what followed --jobs. Keep --jobs as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يقبل --jobs عددًا من برامج الترميز لا يقل عن 1، وليس «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
         <extracomment>A usage error, such as --quiet=yes; %1 is the option</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يقبل الخيار «%1» أي قيمة</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A usage error; %1 is the option as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف «%1»</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
         <extracomment>A usage error: options were given, but no file or folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدَّد أي ملف أو مجلد لتحويله</translation>
     </message>
     <message>
         <source>make MP3 from AMR recordings (%1), or AMR from MP3 files</source>
         <extracomment>--to: %1 is the list of endings taken for MP3, such as &quot;.amr .awb .3ga&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء MP3 من تسجيلات AMR (%1)، أو AMR من ملفات MP3</translation>
     </message>
     <message>
         <source>put the outputs in DIR, a folder&apos;s memos in DIR/FOLDER/...; without it, each output goes beside its memo</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الملفات الناتجة في DIR، وناتج تسجيلات أي مجلد في DIR/المجلد/...؛ ومن دونه يوضع كل ملف ناتج بجانب تسجيله</translation>
     </message>
     <message>
         <source>run at most N codecs at once (by default one per core: %1 here)</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل N من برامج الترميز على الأكثر في آنٍ واحد (افتراضيًا واحد لكل نواة: %1 هنا)</translation>
     </message>
     <message>
         <source>print failures only</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة حالات الفشل فقط</translation>
     </message>
     <message>
         <source>print each memo and the output it would get; make nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة كل تسجيل والملف الذي سينتج عنه، دون إنشاء أي شيء</translation>
     </message>
     <message>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة هذه المساعدة والخروج</translation>
     </message>
     <message>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الإصدار والخروج</translation>
     </message>
     <message>
         <source>Usage: tolvane [FILE|FOLDER]...</source>
         <extracomment>The first line of --help. Keep &quot;tolvane&quot;; FILE and FOLDER, the user&apos;s own, may be translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: tolvane [ملف|مجلد]...</translation>
     </message>
     <message>
         <source>  or:  tolvane --to mp3|amr [OPTION]... FILE|FOLDER...</source>
         <extracomment>The second line of --help, under the first, its &quot;tolvane&quot; under the first&apos;s. Keep &quot;tolvane --to mp3|amr&quot;; the words in capitals as in the first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       أو: tolvane --to mp3|amr [خيار]... ملف|مجلد...</translation>
     </message>
     <message>
         <source>Open the window with the files named, or convert AMR voice memos to MP3 and MP3 files to AMR without a window, a folder with the files below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح النافذة بالملفات المذكورة، أو يحوّل مذكرات AMR الصوتية إلى MP3 وملفات MP3 إلى AMR دون نافذة؛ ويشمل المجلد كل الملفات التي تحته.</translation>
     </message>
     <message>
         <source>Exit status: 0 when every file was converted, 1 when a file failed or could not be added, 2 when nothing could start.</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الخروج: 0 إذا حُوِّلت كل الملفات، و1 إذا فشل تحويل ملف أو تعذّرت إضافته، و2 إذا تعذّر بدء أي شيء.</translation>
     </message>
     <message>
         <source>Ctrl+C ends at once, keeping every finished output.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُنهي Ctrl+C العمل فورًا مع الإبقاء على كل ملف ناتج مكتمل.</translation>
     </message>
     <message>
         <source>no graphical session (X11 or Wayland) to open the window in; to convert without one, use --to mp3 or --to amr (see tolvane --help)</source>
         <extracomment>Said in a terminal where there is no desktop. Keep --to, mp3, amr and &quot;tolvane --help&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد جلسة رسومية (X11 أو Wayland) لفتح النافذة فيها؛ للتحويل من دونها استخدم --to mp3 أو --to amr (راجع tolvane --help)</translation>
     </message>
     <message>
         <source>Try &apos;tolvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب &apos;tolvane --help&apos; لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>--to is missing: give mp3 or amr</source>
         <extracomment>A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخيار --to مفقود: حدّد mp3 أو amr</translation>
     </message>
 </context>
 <context>
@@ -212,62 +212,62 @@
     <message>
         <source>%1 -&gt; %2</source>
         <extracomment>A memo and its output, one a line; scripts read the arrow, keep &quot; -&gt; &quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln to convert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سيُحوَّل %Ln ملف</numerusform>
+            <numerusform>سيُحوَّل %Ln ملف</numerusform>
+            <numerusform>سيُحوَّل %Ln ملف</numerusform>
+            <numerusform>سيُحوَّل %Ln ملفات</numerusform>
+            <numerusform>سيُحوَّل %Ln ملفًا</numerusform>
+            <numerusform>سيُحوَّل %Ln ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حُوِّل %Ln ملف</numerusform>
+            <numerusform>حُوِّل %Ln ملف</numerusform>
+            <numerusform>حُوِّل %Ln ملف</numerusform>
+            <numerusform>حُوِّل %Ln ملفات</numerusform>
+            <numerusform>حُوِّل %Ln ملفًا</numerusform>
+            <numerusform>حُوِّل %Ln ملف</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The summary at the end: how many files were converted, then how many failed</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1، و%2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>فشل تحويل %Ln ملف</numerusform>
+            <numerusform>فشل تحويل %Ln ملف</numerusform>
+            <numerusform>فشل تحويل %Ln ملف</numerusform>
+            <numerusform>فشل تحويل %Ln ملفات</numerusform>
+            <numerusform>فشل تحويل %Ln ملفًا</numerusform>
+            <numerusform>فشل تحويل %Ln ملف</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>The status line on a terminal: files judged of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل %1 من %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line on a terminal: %1 is the time the batch should still take, as 1:05</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المتبقي: %1</translation>
     </message>
 </context>
 <context>
     <name>TConverterForm</name>
     <message>
         <source>Please select one AMR file.</source>
-        <translation>يُرجى تحديد ملف AMR واحد على الأقل.</translation>
+        <translation>يُرجى تحديد ملف AMR واحد.</translation>
     </message>
     <message>
         <source>Select folder to save MP3 files.</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Please select one MP3 file.</source>
-        <translation>يُرجى تحديد ملف MP3 واحد على الأقل.</translation>
+        <translation>يُرجى تحديد ملف MP3 واحد.</translation>
     </message>
     <message>
         <source>Select folder to save AMR files.</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>AMR Audio File</source>
-        <translation>ملف صوت AMR</translation>
+        <translation>ملف AMR الصوتي</translation>
     </message>
     <message>
         <source>Output MP3 File</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Add AMR Audio</source>
-        <translation>إضافة صوت AMR</translation>
+        <translation>إضافة ملفات AMR</translation>
     </message>
     <message>
         <source>Convert to MP3</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>MP3 Audio File</source>
-        <translation>ملف صوت MP3</translation>
+        <translation>ملف MP3 الصوتي</translation>
     </message>
     <message>
         <source>Output AMR File</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Add MP3 Audio</source>
-        <translation>إضافة صوت MP3</translation>
+        <translation>إضافة ملفات MP3</translation>
     </message>
     <message>
         <source>Convert to AMR</source>
@@ -360,12 +360,12 @@
     <message numerus="yes">
         <source>%n file(s) or folder(s) could not be added.</source>
         <translation>
-            <numerusform>تعذّرت إضافة %n ملف أو مجلد.</numerusform>
+            <numerusform>تعذّرت إضافة %Ln ملف أو مجلد.</numerusform>
             <numerusform>تعذّرت إضافة ملف أو مجلد واحد.</numerusform>
             <numerusform>تعذّرت إضافة ملفين أو مجلدين.</numerusform>
-            <numerusform>تعذّرت إضافة %n ملفات أو مجلدات.</numerusform>
-            <numerusform>تعذّرت إضافة %n ملفًا أو مجلدًا.</numerusform>
-            <numerusform>تعذّرت إضافة %n ملف أو مجلد.</numerusform>
+            <numerusform>تعذّرت إضافة %Ln ملفات أو مجلدات.</numerusform>
+            <numerusform>تعذّرت إضافة %Ln ملفًا أو مجلدًا.</numerusform>
+            <numerusform>تعذّرت إضافة %Ln ملف أو مجلد.</numerusform>
         </translation>
     </message>
     <message>
@@ -398,12 +398,12 @@
     <message numerus="yes">
         <source>%n file(s) could not be converted.</source>
         <translation>
-            <numerusform>تعذّر تحويل %n ملف.</numerusform>
+            <numerusform>تعذّر تحويل %Ln ملف.</numerusform>
             <numerusform>تعذّر تحويل ملف واحد.</numerusform>
             <numerusform>تعذّر تحويل ملفين.</numerusform>
-            <numerusform>تعذّر تحويل %n ملفات.</numerusform>
-            <numerusform>تعذّر تحويل %n ملفًا.</numerusform>
-            <numerusform>تعذّر تحويل %n ملف.</numerusform>
+            <numerusform>تعذّر تحويل %Ln ملفات.</numerusform>
+            <numerusform>تعذّر تحويل %Ln ملفًا.</numerusform>
+            <numerusform>تعذّر تحويل %Ln ملف.</numerusform>
         </translation>
     </message>
     <message>
@@ -421,15 +421,15 @@
     <name>TFolderProblem</name>
     <message>
         <source>Not an AMR recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس تسجيلًا بصيغة AMR.</translation>
     </message>
     <message>
         <source>Not an MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا بصيغة MP3.</translation>
     </message>
     <message>
         <source>Not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا.</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,17 @@ Silakan periksa apakah nama file yang diberikan sudah benar.</translation>
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Salin</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Pilih Semua</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>Show Details...</source>
@@ -283,7 +294,7 @@ Silakan periksa apakah nama file yang diberikan sudah benar.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Batal</translation>
+        <translation>B&amp;atal</translation>
     </message>
 </context>
 </TS>

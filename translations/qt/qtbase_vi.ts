@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Forward</source>
-        <translation>Tiếp</translation>
+        <translation>Tiến</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation>Đi tiếp</translation>
+        <translation>Tiến tới</translation>
     </message>
     <message>
         <source>Parent Directory</source>
@@ -235,6 +235,17 @@ Vui lòng kiểm tra lại tên tệp đã nhập.</translation>
     <message>
         <source>Delete</source>
         <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Sao chép</translation>
     </message>
     <message>
         <source>Select All</source>
