@@ -26,14 +26,14 @@ QString Number(qint64 number)
     return locale.toString(number);
 }
 
-// 1:05 or 1:02:03.
+// 1:05 or 1:02:03, in the digits of the user's language.
 QString Duration(qint64 milliseconds)
 {
     const qint64 seconds = (milliseconds + 999) / 1000;
-    const QString minutes = QStringLiteral("%1:%2")
+    const QString minutes = QStringLiteral("%L1:%L2")
                                 .arg(seconds / 60 % 60, seconds >= 3600 ? 2 : 1, 10, QLatin1Char('0'))
                                 .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return seconds >= 3600 ? QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutes) : minutes;
+    return seconds >= 3600 ? QStringLiteral("%L1:%2").arg(seconds / 3600).arg(minutes) : minutes;
 }
 
 } // namespace

@@ -111,7 +111,10 @@ private slots:
                 check(xml.readElementText());
             }
         }
-        QCOMPARE(messages, 86);
+        // Every text of the program, none missing: English holds them all.
+        QFile english(QStringLiteral(TOLVANE_SOURCE_DIR "/translations/tolvane_en.ts"));
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        QCOMPARE(messages, int(english.readAll().count("<message")));
     }
 
     // Stop is the word most often left in English, where it reads like a translation.
