@@ -35,8 +35,8 @@ struct TFoundFile {
 };
 
 // Something an add could not take, and why: a folder that could not be read or a file that
-// could not be looked at (with the errno the system gave), or a path given that was passed
-// over.
+// could not be looked at (with the errno the system gave), a folder a walk did not enter, or
+// a path given that was passed over.
 struct TFolderProblem {
     Q_DECLARE_TR_FUNCTIONS(TFolderProblem)
 
@@ -46,6 +46,8 @@ public:
         NotThere,    // a path given names nothing
         OtherKind,   // a file given is not of the kind converted
         NotAFile,    // a path given names a pipe, a device or a socket
+        InsideItself, // a folder met again below itself (mounted inside itself)
+        TooDeep,     // a folder whose subfolders lie deeper than a walk goes
     };
     QByteArray path; // empty when the problem is the add's as a whole
     int error = 0;
@@ -67,10 +69,11 @@ TEntryKind LookAt(const QByteArray &path, TFoundFile *file, int *error);
 // and each folder's entries come in the user's natural order ("Voice 2" before "Voice 10").
 // Each entry is looked at once, relative to its folder. The walk stays inside the folder: a
 // link to a file is taken as that file, a link to a folder is not followed (the folder
-// itself is walked even when it is a link). It ends early once `stop` is set. What could not
-// be read goes into `problems`. With `readers` above one, that many threads read folders
-// side by side, ahead of the one being handed on; `found` is called from the caller's
-// thread, in order, all the same.
+// itself is walked even when it is a link), and no folder is walked twice. It ends early
+// once `stop` is set. What could not be read goes into `problems`. With `readers` above one,
+// that many threads read folders side by side, ahead of the one being handed on; `found` is
+// called from the caller's thread, in order, all the same. However wide the tree, the walk
+// holds the folder's own descriptor and at most two for each reader.
 void WalkFolder(const QByteArray &folder, const std::function<bool(const QByteArray &name)> &wanted,
                 const std::function<void(TFoundFile &&file)> &found,
                 QList<TFolderProblem> *problems, const std::atomic_bool *stop = nullptr,

@@ -2,6 +2,7 @@
 // walks, deleting.
 #include "app/ConverterForm.h"
 #include "app/ListView.h"
+#include "lists/FileAdder.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/SlowMount.h"
 #include "tests/support/TestSupport.h"
@@ -19,6 +20,7 @@
 #include <QToolTip>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,29 @@ int Selected(TConversionListView *list)
 QString SizeText(TConversionListView *list, int row)
 {
     return list->model()->index(row, 1).data().toString();
+}
+
+// Makes the folders of `relative` below the folder open as `at` a step at a time, as whole
+// paths outgrow PATH_MAX, with a memo named `memo` in each; answers the last one, open.
+int MakeFolders(int at, const QByteArray &relative, const char *memo = nullptr)
+{
+    int folder = ::fcntl(at, F_DUPFD_CLOEXEC, 0);
+    for (const QByteArray &step : relative.split('/')) {
+        ::mkdirat(folder, step.constData(), 0755);
+        const int next = ::openat(folder, step.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+        if (memo)
+            ::close(::openat(folder, memo, O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    }
+    return folder;
+}
+
+// Removes a temporary folder with all it holds, past PATH_MAX too, which QDir cannot.
+auto RemovedAtEnd(QTemporaryDir &dir)
+{
+    dir.setAutoRemove(false);
+    return qScopeGuard([path = dir.path()] { QProcess::execute("rm", {"-rf", path}); });
 }
 
 } // namespace
@@ -390,6 +415,68 @@ private slots:
         QVERIFY(!form.Adding());
         QCOMPARE(Captions(form.AMRListView), QStringList{mount.Path() + "/Phone/a.amr"});
         form.close();
+    }
+
+    // A call recorder's wide tree, and one deeper than PATH_MAX and than a walk goes, walked
+    // within 256 descriptors: every memo is listed, the folder the walk stopped at named, and
+    // a folder mounted inside itself named, not walked again.
+    void treesWalkedWithFewDescriptors()
+    {
+        QTemporaryDir dir;
+        const auto remove = RemovedAtEnd(dir);
+        const QByteArray top = QFile::encodeName(dir.path()), loop = top + "/deep/level/loop";
+        const int at = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const QByteArray far = "far/" + QList<QByteArray>(17, QByteArray(250, 'x')).join('/');
+        QList<QByteArray> memos;
+        for (const QByteArray &calls : {QByteArray("near"), far}) {
+            const int folder = MakeFolders(at, calls);
+            for (int contact = 1; contact <= 500; ++contact) {
+                const QByteArray name = "Contact " + QByteArray::number(contact);
+                ::close(MakeFolders(folder, name + "/2024", "Call.amr"));
+                memos << top + '/' + calls + '/' + name + "/Call.amr"
+                      << top + '/' + calls + '/' + name + "/2024/Call.amr";
+            }
+            ::close(folder);
+        }
+        ::close(MakeFolders(at, "deep/" + QList<QByteArray>(1003, "level").join('/'), "Voice.amr"));
+        ::close(at);
+        QByteArray deepest = top + "/deep"; // 1,000 levels below the top
+        memos << deepest + "/Voice.amr";
+        for (int level = 2; level <= 1000; ++level)
+            memos << (deepest += "/level") + "/Voice.amr";
+        const bool mounted = ::mkdir(loop.constData(), 0755) == 0
+            && ::mount(top.constData(), loop.constData(), nullptr, MS_BIND, nullptr) == 0;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted && ::umount2(loop.constData(), MNT_DETACH) != 0)
+                qFatal("%s is still mounted", loop.constData());
+        });
+
+        QTemporaryDir bin;
+        const QString helper = Touch(bin.filePath("walk"), "#!/bin/sh\nulimit -n 256 && exec '"
+                                         + QFile::encodeName(QCoreApplication::applicationDirPath())
+                                         + "/tolvane-walk'\n");
+        QFile::setPermissions(helper, QFile::ReadOwner | QFile::ExeOwner);
+        TFileAdder adder(helper);
+        QList<QByteArray> found;
+        QList<TFolderProblem> problems;
+        connect(&adder, &TFileAdder::Found, [&](quint64, const QList<TFoundFile> &files) {
+            for (const TFoundFile &file : files)
+                found << file.path;
+        });
+        connect(&adder, &TFileAdder::Done,
+                [&](quint64, const QList<TFolderProblem> &met) { problems = met; });
+        adder.Add({{top}, true, {"amr"}, {}});
+        QTRY_VERIFY_WITH_TIMEOUT(!adder.Busy(), 60000);
+        std::sort(found.begin(), found.end());
+        std::sort(memos.begin(), memos.end());
+        QCOMPARE(found, memos);
+        QCOMPARE(problems.size(), mounted ? 2 : 1);
+        QCOMPARE(problems.at(0).path, deepest);
+        QCOMPARE(problems.at(0).kind, TFolderProblem::TooDeep);
+        if (!mounted)
+            QSKIP("a folder cannot be mounted inside itself here");
+        QCOMPARE(problems.at(1).path, loop);
+        QCOMPARE(problems.at(1).kind, TFolderProblem::InsideItself);
     }
 
     // A name that looks like markup is shown as it reads, in its cell's tooltip too.
