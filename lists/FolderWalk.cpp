@@ -526,6 +526,9 @@ QString ProblemText(const TFolderProblem &problem, TDirection direction)
         return TFolderProblem::tr("The same folder as one above it: searched only once.");
     case TFolderProblem::TooDeep:
         return TFolderProblem::tr("Too deep: the folders below it were not searched.");
+    case TFolderProblem::WalkEnded:
+        return TFolderProblem::tr(
+            "The search ended before it was done: files it had not reached are not listed.");
     }
     return QString();
 }

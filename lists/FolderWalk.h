@@ -35,8 +35,8 @@ struct TFoundFile {
 };
 
 // Something an add could not take, and why: a folder that could not be read or a file that
-// could not be looked at (with the errno the system gave), a folder a walk did not enter, or
-// a path given that was passed over.
+// could not be looked at (with the errno the system gave), a folder a walk did not enter, a
+// path given that was passed over, or a walk that ended early.
 struct TFolderProblem {
     Q_DECLARE_TR_FUNCTIONS(TFolderProblem)
 
@@ -48,6 +48,7 @@ public:
         NotAFile,    // a path given names a pipe, a device or a socket
         InsideItself, // a folder met again below itself (mounted inside itself)
         TooDeep,     // a folder whose subfolders lie deeper than a walk goes
+        WalkEnded,   // the add's walk ended before it was done (its helper died)
     };
     QByteArray path; // empty when the problem is the add's as a whole
     int error = 0;

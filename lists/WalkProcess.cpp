@@ -256,7 +256,7 @@ bool TWalkProcess::Start(const QByteArray &program, const TAddRequest &request)
     return sent;
 }
 
-bool TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem)
+TWalkProcess::TEnd TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem)
 {
     QByteArray pending;
     char chunk[65536];
@@ -265,15 +265,21 @@ bool TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem
         if (::poll(fds, cancel >= 0 ? 2 : 1, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return TEnd::Failed;
         }
         if (cancel >= 0 && (fds[1].revents & POLLIN))
-            return false;
+            return TEnd::Cancelled;
         const ssize_t got = ::read(FOutput, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            return false; // ended without saying so
+        if (got < 0)
+            return TEnd::Failed;
+        if (got == 0) {
+            // Ended without saying so, killed or crashed: its output closes as it dies.
+            ::waitpid(FPid, nullptr, 0);
+            FPid = -1;
+            return TEnd::Failed;
+        }
         pending.append(chunk, got);
         QBuffer buffer(&pending);
         buffer.open(QIODevice::ReadOnly);
@@ -306,12 +312,12 @@ bool TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem
                     break;
                 ::waitpid(FPid, nullptr, 0);
                 FPid = -1;
-                return true;
+                return TEnd::Done;
             } else {
                 in.commitTransaction();
                 if (in.status() != QDataStream::Ok)
                     break; // the rest of it is still to come
-                return false;
+                return TEnd::Failed;
             }
             used = buffer.pos();
         }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QListView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -57,6 +59,20 @@ auto RemovedAtEnd(QTemporaryDir &dir)
 {
     dir.setAutoRemove(false);
     return qScopeGuard([path = dir.path()] { QProcess::execute("rm", {"-rf", path}); });
+}
+
+// The walk helpers this process has started and not yet reaped.
+QList<qint64> WalkHelpers()
+{
+    QList<qint64> pids;
+    const QRegularExpression mine(QString(R"(^\d+ \(tolvane-walk\) \S %1 )").arg(::getpid()));
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (stat.open(QIODevice::ReadOnly)
+            && mine.match(QString::fromLatin1(stat.readAll())).hasMatch())
+            pids << pid.toLongLong();
+    }
+    return pids;
 }
 
 } // namespace
@@ -414,7 +430,36 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Escape);
         QVERIFY(!form.Adding());
         QCOMPARE(Captions(form.AMRListView), QStringList{mount.Path() + "/Phone/a.amr"});
+        QVERIFY(seam.messages.isEmpty()); // ended on purpose: nothing to say
         form.close();
+    }
+
+    // A walk helper that dies half-way (the out-of-memory killer's pick on a huge tree) leaves
+    // the rows it found and says that the walk ended early.
+    void killedWalkReported()
+    {
+        QTemporaryDir source;
+        for (int memo = 1; memo <= 200; ++memo)
+            Touch(source.filePath(QString("Phone/Voice %1.amr").arg(memo)));
+        TSlowMount mount(source.path(), TSlowMount::Delayed(20));
+        if (!mount.SkipReason().isEmpty())
+            QSKIP(qPrintable(mount.SkipReason()));
+        TScriptedSeam seam;
+        TConverterForm form(seam);
+        form.DropFiles(TDirection::AmrToMp3, {QFile::encodeName(mount.Path() + "/Phone")});
+        QTRY_VERIFY(RowCount(form.AMRListView) >= 10);
+        const QList<qint64> helpers = WalkHelpers();
+        QCOMPARE(helpers.size(), 1);
+        QCOMPARE(::kill(pid_t(helpers.first()), SIGKILL), 0);
+        QVERIFY(WaitForAdds(form));
+        const int listed = RowCount(form.AMRListView);
+        QVERIFY2(listed >= 10 && listed < 200, qPrintable(QString::number(listed)));
+        QCOMPARE(Captions(form.AMRListView).constLast(),
+                 mount.Path() + QString("/Phone/Voice %1.amr").arg(listed));
+        QCOMPARE(seam.Texts(), QStringList{"1 file or folder could not be added."});
+        QCOMPARE(seam.messages.first().details,
+                 QString("The search ended before it was done: files it had not reached are not listed."));
+        QTRY_VERIFY(WalkHelpers().isEmpty());
     }
 
     // A call recorder's wide tree, and one deeper than PATH_MAX and than a walk goes, walked
