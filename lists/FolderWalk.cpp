@@ -49,7 +49,7 @@ TFileId IdOf(const struct stat &status)
 
 TFoundFile FileOf(const QByteArray &path, const struct stat &status)
 {
-    return {path, qint64(status.st_size), IdOf(status), {}, {}};
+    return {path, qint64(status.st_size), IdOf(status), {}, {}, false};
 }
 
 // One look at `name` in the folder open as `folder`: the attributes the lookup itself
@@ -141,6 +141,7 @@ struct TFolderJob {
         struct stat status {};
         int error = 0;
         TFolderProblem::TKind problem = TFolderProblem::SystemError;
+        bool throughLink = false;
         std::shared_ptr<TFolderJob> folder;
     };
 
@@ -227,7 +228,7 @@ public:
         };
         using TKind = TFolderProblem::TKind;
         const auto problem = [&](int error, TKind kind = TFolderProblem::SystemError) {
-            Put(job, {TFolderJob::TOutcome::Problem, job.path, {}, error, kind, {}});
+            Put(job, {TFolderJob::TOutcome::Problem, job.path, {}, error, kind, false, {}});
         };
         const bool top = job.relative.isEmpty();
         // Only the folder added stays open for the whole walk; the others are opened in their
@@ -341,19 +342,19 @@ private:
     {
         const int folder = reading.fd;
         const QByteArray path = JoinPath(job.path, name);
-        const auto file = [&](const struct stat &status) {
-            Put(job, {TFolderJob::TOutcome::File, path, status, 0, {}, {}});
+        const auto file = [&](const struct stat &status, bool link) {
+            Put(job, {TFolderJob::TOutcome::File, path, status, 0, {}, link, {}});
         };
         const auto problem = [&](int error) {
             // A name gone meanwhile, or a link to nothing, is a name that is not there.
             if (error != ENOENT)
-                Put(job, {TFolderJob::TOutcome::Problem, path, {}, error, {}, {}});
+                Put(job, {TFolderJob::TOutcome::Problem, path, {}, error, {}, false, {}});
         };
         const auto subfolder = [&] {
             if (job.level >= kMostLevels) {
                 if (!std::exchange(reading.deeper, true))
                     Put(job, {TFolderJob::TOutcome::Problem, job.path, {}, 0,
-                              TFolderProblem::TooDeep, {}});
+                              TFolderProblem::TooDeep, false, {}});
                 return;
             }
             auto sub = std::make_shared<TFolderJob>();
@@ -364,7 +365,7 @@ private:
             sub->subfolder = JoinPath(job.subfolder, name);
             sub->level = job.level + 1;
             sub->above = reading.lineage;
-            Put(job, {TFolderJob::TOutcome::Folder, path, {}, 0, {}, sub});
+            Put(job, {TFolderJob::TOutcome::Folder, path, {}, 0, {}, false, sub});
             if (FReaders)
                 FReaders->Submit(std::move(sub));
         };
@@ -377,7 +378,7 @@ private:
             if (const int error = Look(folder, name.constData(), 0, &status))
                 return problem(error);
             if (S_ISREG(status.st_mode))
-                file(status);
+                file(status, type == DT_LNK);
             return;
         case DT_DIR:
             return subfolder();
@@ -389,7 +390,7 @@ private:
             if (S_ISLNK(status.st_mode))
                 return Entry(job, reading, name, DT_LNK);
             if (S_ISREG(status.st_mode) && FWanted(name))
-                file(status);
+                file(status, false);
             return;
         default: // pipes, sockets and devices, whose reading could block or never end
             return;
@@ -421,6 +422,7 @@ private:
                 TFoundFile found = FileOf(outcome.path, outcome.status);
                 found.tree = FTree;
                 found.subfolder = job.subfolder;
+                found.throughLink = outcome.throughLink;
                 FFound(std::move(found));
                 break;
             }
@@ -494,8 +496,13 @@ TEntryKind LookAt(const QByteArray &path, TFoundFile *file, int *error)
 {
     *error = 0;
     struct stat status;
-    const int looked = path.isEmpty() || path.contains('\0') ? ENOENT
-                                                            : Look(AT_FDCWD, path.constData(), 0, &status);
+    int looked = path.isEmpty() || path.contains('\0')
+        ? ENOENT
+        : Look(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, &status);
+    // A link given is taken as what it leads to; anything else costs no second look.
+    const bool link = looked == 0 && S_ISLNK(status.st_mode);
+    if (link)
+        looked = Look(AT_FDCWD, path.constData(), 0, &status);
     if (looked != 0) {
         const int failed = looked;
         if (failed != ENOENT && failed != ENOTDIR)
@@ -507,6 +514,7 @@ TEntryKind LookAt(const QByteArray &path, TFoundFile *file, int *error)
     if (!S_ISREG(status.st_mode))
         return TEntryKind::Other;
     *file = FileOf(path, status);
+    file->throughLink = link;
     return TEntryKind::File;
 }
 

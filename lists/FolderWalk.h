@@ -32,6 +32,9 @@ struct TFoundFile {
     // ("" at its top). Both empty for a file added by itself.
     QByteArray tree;
     QByteArray subfolder;
+    // Reached through a link of its own (an entry of a walk, or the path given, is a link),
+    // so that the memo's own name, found too, takes its place.
+    bool throughLink = false;
 };
 
 // Something an add could not take, and why: a folder that could not be read or a file that

@@ -193,7 +193,7 @@ int WalkHelperMain()
         [&](TFoundFile &&file) {
             send([&](QDataStream &out) {
                 out << quint8(kFile) << file.path << file.size << file.id.device << file.id.inode
-                    << file.id.modified << file.tree << file.subfolder;
+                    << file.id.modified << file.tree << file.subfolder << file.throughLink;
             });
         },
         [&](const TFolderProblem &problem) {
@@ -293,7 +293,7 @@ TWalkProcess::TEnd TWalkProcess::Read(int cancel, const TFound &found, const TPr
             if (record == kFile) {
                 TFoundFile file;
                 in >> file.path >> file.size >> file.id.device >> file.id.inode >> file.id.modified
-                    >> file.tree >> file.subfolder;
+                    >> file.tree >> file.subfolder >> file.throughLink;
                 if (!in.commitTransaction())
                     break;
                 found(std::move(file));

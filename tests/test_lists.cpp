@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -203,8 +204,8 @@ private slots:
         form.EnableControls(true);
     }
 
-    // Several files picked at once go in as one at a time would, and a deleted row's path can
-    // be added again.
+    // Several files picked at once go in as one at a time would (a link picked before its memo
+    // gives way to the memo's own name), and a deleted row's path can be added again.
     void severalFromTheDialog()
     {
         QTemporaryDir dir;
@@ -213,7 +214,8 @@ private slots:
         TScriptedSeam seam;
         TConverterForm form(seam);
         form.AddAMRFile(b, false);
-        seam.openAnswers = {{c, b, dir.filePath("gone.amr"), a, c}};
+        QFile::link(a, dir.filePath("a link.amr"));
+        seam.openAnswers = {{c, b, dir.filePath("gone.amr"), dir.filePath("a link.amr"), a, c}};
         form.AMRAddButtonClick();
         QVERIFY(WaitForAdds(form));
         QCOMPARE(Captions(form.AMRListView), QStringList({b, c, a}));
@@ -233,14 +235,16 @@ private slots:
     // A phone's recordings dropped as a folder: the page's kind of files, in any case and from
     // every subfolder, in natural order; no hidden names, no pipes. The walk stays inside the
     // folder: links to folders (out of it, or back into it) are not followed, a link to a file
-    // is that file, listed once however it is reached.
+    // is that file, listed once however it is reached, and by the memo's own name once that
+    // is found, in the link's place.
     void dropFolderTree()
     {
         QTemporaryDir dir;
         const QString phone = dir.filePath("Phone");
-        const QStringList amr{Touch(phone + "/b/Voice 1.amr"), Touch(phone + "/c.amr"),
-                              phone + "/outside memo.amr", Touch(phone + "/Voice 2.amr"),
+        const QStringList amr{Touch(phone + "/b/Voice 1.amr"), Touch(phone + "/Voice 2.amr"),
+                              Touch(phone + "/c.amr"), phone + "/outside memo.amr",
                               Touch(phone + "/Voice 10.AMR")};
+        QFile::link("../Voice 2.amr", phone + "/b/Voice 2 again.amr");
         const QString mp3 = Touch(phone + "/Voice 3.mp3");
         Touch(dir.filePath("outside/o.amr"));
         QFile::link(dir.filePath("outside/o.amr"), phone + "/outside memo.amr");
@@ -264,9 +268,14 @@ private slots:
         QCOMPARE(form.FOutputDir, phone);
         Drop(form.AMRListView, {QUrl::fromLocalFile(phone)}); // all listed already
         QCOMPARE(RowCount(form.AMRListView), amr.size());
-        // The outside folder dropped beside it: its memo is listed already, by another path.
+        // The outside folder dropped beside it: its memo, listed by a link, takes its own name.
+        QSignalSpy renamed(form.AMRListView->List(), &QAbstractItemModel::dataChanged);
         Drop(form.AMRListView, {QUrl::fromLocalFile(dir.filePath("outside"))});
-        QCOMPARE(RowCount(form.AMRListView), amr.size());
+        QStringList renamedAmr = amr;
+        renamedAmr[3] = dir.filePath("outside/o.amr");
+        QCOMPARE(Captions(form.AMRListView), renamedAmr);
+        QCOMPARE(form.AMRListView->List()->Row(3).tree, QByteArray("outside"));
+        QCOMPARE(renamed.size(), 1);
         form.PageControl->setCurrentIndex(1);
         Drop(form.MP3ListView, {QUrl::fromLocalFile(phone)});
         QCOMPARE(Captions(form.MP3ListView), QStringList{mp3});
