@@ -347,6 +347,10 @@ private slots:
                          utf8 = root + "/M\xc3\xa9mo.amr";
         for (const QByteArray &path : {latin1, other, utf8})
             QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+        const auto remove = qScopeGuard([&] { // QDir cannot remove a name that is not UTF-8
+            for (const QByteArray &path : {latin1, other, utf8})
+                ::unlink(path.constData());
+        });
         TScriptedSeam seam;
         TConverterForm form(seam);
         form.show();
