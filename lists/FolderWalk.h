@@ -76,8 +76,9 @@ TEntryKind LookAt(const QByteArray &path, TFoundFile *file, int *error);
 // itself is walked even when it is a link), and no folder is walked twice. It ends early
 // once `stop` is set. What could not be read goes into `problems`. With `readers` above one,
 // that many threads read folders side by side, ahead of the one being handed on; `found` is
-// called from the caller's thread, in order, all the same. However wide the tree, the walk
-// holds the folder's own descriptor and at most two for each reader.
+// called from the caller's thread, in order, all the same. However wide or deep the tree,
+// the walk holds a fixed number of descriptors: the folder's own, a few dozen kept for
+// subfolders to be opened by name, and at most two for each reader.
 void WalkFolder(const QByteArray &folder, const std::function<bool(const QByteArray &name)> &wanted,
                 const std::function<void(TFoundFile &&file)> &found,
                 QList<TFolderProblem> *problems, const std::atomic_bool *stop = nullptr,
