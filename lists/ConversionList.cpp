@@ -13,23 +13,37 @@ TConversionList::TConversionList(TDirection direction, QObject *parent)
 
 QList<int> TConversionList::Add(const QList<TFoundFile> &files)
 {
-    QList<int> rows;
+    QList<int> rows, renamed;
     QList<TListRow> news;
     const int first = Count();
     for (const TFoundFile &file : files) {
         int row = FindRowByPath(file.path);
-        if (row < 0)
+        if (row < 0) {
             row = FindRowByFile(file.id);
+            TListRow *listed = row < 0 ? nullptr : row < first ? &FRows[row] : &news[row - first];
+            if (listed && listed->throughLink && !file.throughLink) {
+                FByPath.remove(listed->path);
+                listed->path = file.path;
+                listed->tree = file.tree;
+                listed->subfolder = file.subfolder;
+                listed->throughLink = false;
+                FByPath.insert(file.path, row);
+                if (row < first)
+                    renamed << row;
+            }
+        }
         if (row < 0) {
             row = first + int(news.size());
             news.append({file.path, FormatFileSize(file.size), {}, {}, file.id, file.tree,
-                         file.subfolder});
+                         file.subfolder, file.throughLink});
             // Known at once, so that a second path to it later in `files` finds it.
             FByPath.insert(file.path, row);
             FById.insert(file.id, row);
         }
         rows << row;
     }
+    for (const int row : std::as_const(renamed))
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     if (!news.isEmpty()) {
         beginInsertRows(QModelIndex(), first, first + int(news.size()) - 1);
         FRows.append(news);

@@ -17,6 +17,7 @@ struct TListRow {
     TFileId id;          // what the file was when it was added
     QByteArray tree;     // the added folder it was found in, empty for a file added by itself
     QByteArray subfolder; // its folder below that one
+    bool throughLink = false; // listed by the name of a link to it
 };
 
 // The two pages' lists are two of these. Rows keep the order they were added in; no two stand
@@ -41,7 +42,8 @@ public:
     // The row that lists the file `id` is, reached by whatever path, or -1.
     int FindRowByFile(const TFileId &id) const { return FById.value(id, -1); }
 
-    // Adds a row for each file not listed yet, in order, as one insertion. Answers the rows
+    // Adds a row for each file not listed yet, in order, as one insertion. A row listed by a
+    // link's name takes the memo's own name when that comes, in its place. Answers the rows
     // the files stand in, new or already there, in the order given.
     QList<int> Add(const QList<TFoundFile> &files);
     void RemoveRow(int row);

@@ -105,8 +105,8 @@ void TAddWorker::Run(quint64 add, const TAddRequest &request)
         TWalkProcess walk;
         if (FHelper.isEmpty() || !walk.Start(FHelper, request))
             LookAtAll(request, take, problem, &FShelf->stop);
-        else
-            walk.Read(FShelf->cancel[0], take, problem);
+        else if (walk.Read(FShelf->cancel[0], take, problem) == TWalkProcess::TEnd::Failed)
+            problem({{}, 0, TFolderProblem::WalkEnded}); // what it found stays found
     }
     {
         const QMutexLocker locker(&FShelf->lock);

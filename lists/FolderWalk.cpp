@@ -1,4 +1,4 @@
-// Looking at files and walking folders for an add, through each folder's own descriptor.
+// Looking at files and walking folders for an add, each folder opened below the one added.
 #include "lists/FolderWalk.h"
 
 #include "lists/Paths.h"
@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -18,8 +19,10 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <numeric>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -30,8 +33,13 @@ size_t qHash(const TFileId &id, size_t seed)
 
 namespace {
 
-// Deeper than any recordings tree; a bind mount of a folder inside itself ends here.
-constexpr int kMostLevels = 64;
+// Far deeper than any recordings tree; what a walk keeps of the folders it is in grows with
+// the depth.
+constexpr int kMostLevels = 1000;
+// Folders kept open at once for their subfolders to be opened by name, a single lookup on a
+// mount that caches nothing; past that, a subfolder is opened by its whole path below the
+// folder added. Few, so that a wide tree needs no more descriptors than a narrow one.
+constexpr int kKeptFolders = 64;
 
 TFileId IdOf(const struct stat &status)
 {
@@ -41,7 +49,7 @@ TFileId IdOf(const struct stat &status)
 
 TFoundFile FileOf(const QByteArray &path, const struct stat &status)
 {
-    return {path, qint64(status.st_size), IdOf(status), {}, {}};
+    return {path, qint64(status.st_size), IdOf(status), {}, {}, false};
 }
 
 // One look at `name` in the folder open as `folder`: the attributes the lookup itself
@@ -62,37 +70,91 @@ int Look(int folder, const char *name, int flags, struct stat *status)
     return 0;
 }
 
-// A folder open for its entries to be looked at relative to it; closed once the last of
-// them has been.
-struct TOpenFolder {
-    DIR *dir = nullptr;
-    ~TOpenFolder()
-    {
-        if (dir)
-            ::closedir(dir);
+// A folder below the one open as `top`, opened by its path below it through no link: one
+// put in a folder's place since it was listed is not followed. Holds at most two
+// descriptors at a time; -1 with errno set.
+int OpenBelow(int top, const QByteArray &relative)
+{
+    static std::atomic_bool stepByStep = false;
+    if (!stepByStep.load(std::memory_order_relaxed)) {
+        open_how how{};
+        how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+        how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+        const long fd = ::syscall(SYS_openat2, top, relative.constData(), &how, sizeof how);
+        if (fd >= 0)
+            return int(fd);
+        // Older kernels and some containers' filters refuse the call; past PATH_MAX, a path
+        // is taken a step at a time.
+        if (errno == ENOSYS || errno == EPERM)
+            stepByStep = true;
+        else if (errno != ENAMETOOLONG)
+            return -1;
     }
-    int Fd() const { return ::dirfd(dir); }
+    int at = top;
+    for (qsizetype from = 0;;) {
+        const qsizetype end = relative.indexOf('/', from);
+        const bool last = end < 0;
+        // The folders on the way are only passed through: nothing of theirs is opened.
+        const QByteArray step = relative.mid(from, last ? -1 : end - from);
+        const int flags = (last ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        const int next = ::openat(at, step.constData(), flags);
+        const int error = errno;
+        if (at != top)
+            ::close(at);
+        if (next < 0 || last) {
+            errno = error;
+            return next;
+        }
+        at = next;
+        from = end + 1;
+    }
+}
+
+// The folders a folder of a walk is in, by what they are: a folder met again below itself
+// (a bind mount of a folder inside itself) is not walked again.
+struct TLineage {
+    quint64 device = 0;
+    quint64 inode = 0;
+    std::shared_ptr<const TLineage> up;
 };
 
-// One folder of a walk: opened, read, and each entry looked at, in natural order. What it
-// found waits for its turn to be handed on; a subfolder is a job of its own.
+// A folder's descriptor kept for its subfolders, until the last of them is open.
+struct TKeptFolder {
+    TKeptFolder(int fd, std::atomic_int &count) : fd(fd), count(count) {}
+    ~TKeptFolder()
+    {
+        ::close(fd);
+        count.fetch_sub(1);
+    }
+    TKeptFolder(const TKeptFolder &) = delete;
+    TKeptFolder &operator=(const TKeptFolder &) = delete;
+    const int fd;
+    std::atomic_int &count;
+};
+
+// One folder of a walk: opened when its turn comes, read, and each entry looked at, in
+// natural order. What it finds is handed on as it comes; a subfolder is a job of its own.
 struct TFolderJob {
     struct TOutcome {
         enum TKind { File, Problem, Folder } kind;
         QByteArray path;
         struct stat status {};
         int error = 0;
+        TFolderProblem::TKind problem = TFolderProblem::SystemError;
+        bool throughLink = false;
         std::shared_ptr<TFolderJob> folder;
     };
 
-    std::shared_ptr<TOpenFolder> parent; // none for the folder added
-    QByteArray name;                     // in the parent; the whole path for the folder added
+    QByteArray relative; // below the folder added; empty for that folder
+    std::shared_ptr<TKeptFolder> parent; // when kept, and the name in it
+    QByteArray name;
     QByteArray path, subfolder;
     int level = 0;
+    std::shared_ptr<const TLineage> above;
 
-    QList<TOutcome> outcomes;
+    std::deque<TOutcome> outcomes; // not handed on yet
     std::mutex lock;
-    std::condition_variable finished;
+    std::condition_variable changed;
     bool started = false;
     bool done = false;
 };
@@ -120,23 +182,37 @@ private:
 
 class TWalk {
 public:
-    TWalk(const std::function<bool(const QByteArray &)> &wanted,
+    TWalk(const QByteArray &folder, const std::function<bool(const QByteArray &)> &wanted,
           const std::function<void(TFoundFile &&)> &found, QList<TFolderProblem> *problems,
-          const std::atomic_bool *stop, QByteArray tree)
-        : FWanted(wanted), FFound(found), FProblems(problems), FStop(stop), FTree(std::move(tree))
+          const std::atomic_bool *stop)
+        : FFolder(folder), FWanted(wanted), FFound(found), FProblems(problems), FStop(stop)
     {
     }
-
-    void Walk(std::shared_ptr<TFolderJob> top, int readers)
+    ~TWalk()
     {
+        if (FTop >= 0)
+            ::close(FTop);
+    }
+    TWalk(const TWalk &) = delete;
+    TWalk &operator=(const TWalk &) = delete;
+
+    // Every job, and every folder kept for one, ends before the walk does.
+    void Walk(int readers)
+    {
+        QByteArray path = FFolder;
+        while (path.size() > 1 && path.endsWith('/'))
+            path.chop(1);
+        FTree = FileNamePart(path);
+        auto top = std::make_shared<TFolderJob>();
+        top->path = path;
         if (readers > 1) {
             TFolderReaders pool(*this, readers);
             FReaders = &pool;
             pool.Submit(top);
-            Emit(*top);
+            Emit(top);
             FReaders = nullptr;
         } else {
-            Emit(*top);
+            Emit(top);
         }
     }
 
@@ -144,43 +220,66 @@ public:
     void Run(TFolderJob &job)
     {
         const auto finish = [&] {
-            const std::lock_guard locker(job.lock);
-            job.done = true;
-            job.finished.notify_all();
+            {
+                const std::lock_guard locker(job.lock);
+                job.done = true;
+            }
+            job.changed.notify_all();
         };
-        const int fd = job.parent
-            ? ::openat(job.parent->Fd(), job.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-            : ::open(job.name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        using TKind = TFolderProblem::TKind;
+        const auto problem = [&](int error, TKind kind = TFolderProblem::SystemError) {
+            Put(job, {TFolderJob::TOutcome::Problem, job.path, {}, error, kind, false, {}});
+        };
+        const bool top = job.relative.isEmpty();
+        // Only the folder added stays open for the whole walk; the others are opened in their
+        // folder while it is kept, else below the folder added.
+        const int fd = top ? ::open(FFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+            : job.parent   ? ::openat(job.parent->fd, job.name.constData(),
+                                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                           : OpenBelow(FTop, job.relative);
         job.parent.reset();
         if (fd < 0) {
             // A subfolder replaced by a link or a file since it was listed is passed over.
             const int error = errno;
-            if (error != ENOENT && ((error != ELOOP && error != ENOTDIR) || job.level == 0))
-                job.outcomes.append({TFolderJob::TOutcome::Problem, job.path, {}, error, {}});
+            if (error != ENOENT && ((error != ELOOP && error != ENOTDIR) || top))
+                problem(error);
             return finish();
         }
-        auto folder = std::make_shared<TOpenFolder>();
-        folder->dir = ::fdopendir(fd);
-        if (!folder->dir) {
-            job.outcomes.append({TFolderJob::TOutcome::Problem, job.path, {}, errno, {}});
-            ::close(fd);
+        TOpenFolder folder{::fdopendir(fd)};
+        struct statx self;
+        if (!folder.dir || (top && (FTop = ::fcntl(fd, F_DUPFD_CLOEXEC, 0)) < 0)
+            || ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &self) != 0) {
+            problem(errno);
+            if (!folder.dir)
+                ::close(fd);
             return finish();
         }
+        const quint64 device = makedev(self.stx_dev_major, self.stx_dev_minor);
+        for (const TLineage *above = job.above.get(); above; above = above->up.get()) {
+            if (above->device == device && above->inode == self.stx_ino) {
+                problem(0, TFolderProblem::InsideItself);
+                return finish();
+            }
+        }
+        TReading reading;
+        reading.fd = ::dirfd(folder.dir);
+        reading.lineage =
+            std::make_shared<const TLineage>(TLineage{device, self.stx_ino, job.above});
         QList<QByteArray> names;
         QList<unsigned char> types;
         errno = 0;
-        while (const dirent *entry = ::readdir(folder->dir)) {
+        while (const dirent *entry = ::readdir(folder.dir)) {
             if (entry->d_name[0] == '.') // also "." and ".."
                 continue;
             names << QByteArray(entry->d_name);
             types << entry->d_type;
         }
         if (errno != 0 && names.isEmpty())
-            job.outcomes.append({TFolderJob::TOutcome::Problem, job.path, {}, errno, {}});
+            problem(errno);
         for (const qsizetype at : NaturalOrder(names)) {
             if (Stopped())
                 break;
-            Entry(job, folder, names.at(at), types.at(at));
+            Entry(job, reading, names.at(at), types.at(at));
         }
         finish();
     }
@@ -196,32 +295,79 @@ public:
     }
 
 private:
+    // Closed once its entries have been looked at.
+    struct TOpenFolder {
+        DIR *dir = nullptr;
+        ~TOpenFolder()
+        {
+            if (dir)
+                ::closedir(dir);
+        }
+    };
+
+    // The folder whose entries are being looked at.
+    struct TReading {
+        int fd = -1;
+        std::shared_ptr<const TLineage> lineage;
+        std::shared_ptr<TKeptFolder> kept;
+        bool keepTried = false;
+        bool deeper = false; // subfolders were passed over, too deep
+    };
+
     bool Stopped() const { return FStop && FStop->load(std::memory_order_relaxed); }
 
-    void Entry(TFolderJob &job, const std::shared_ptr<TOpenFolder> &folder, const QByteArray &name,
-               unsigned char type)
+    std::shared_ptr<TKeptFolder> Keep(TReading &reading)
     {
+        if (!std::exchange(reading.keepTried, true)) {
+            if (FKept.fetch_add(1) < kKeptFolders) {
+                const int fd = ::fcntl(reading.fd, F_DUPFD_CLOEXEC, 0);
+                if (fd >= 0)
+                    return reading.kept = std::make_shared<TKeptFolder>(fd, FKept);
+            }
+            FKept.fetch_sub(1);
+        }
+        return reading.kept;
+    }
+
+    static void Put(TFolderJob &job, TFolderJob::TOutcome &&outcome)
+    {
+        {
+            const std::lock_guard locker(job.lock);
+            job.outcomes.push_back(std::move(outcome));
+        }
+        job.changed.notify_all();
+    }
+
+    void Entry(TFolderJob &job, TReading &reading, const QByteArray &name, unsigned char type)
+    {
+        const int folder = reading.fd;
         const QByteArray path = JoinPath(job.path, name);
-        const auto file = [&](const struct stat &status) {
-            job.outcomes.append({TFolderJob::TOutcome::File, path, status, 0, {}});
+        const auto file = [&](const struct stat &status, bool link) {
+            Put(job, {TFolderJob::TOutcome::File, path, status, 0, {}, link, {}});
         };
         const auto problem = [&](int error) {
             // A name gone meanwhile, or a link to nothing, is a name that is not there.
             if (error != ENOENT)
-                job.outcomes.append({TFolderJob::TOutcome::Problem, path, {}, error, {}});
+                Put(job, {TFolderJob::TOutcome::Problem, path, {}, error, {}, false, {}});
         };
         const auto subfolder = [&] {
-            if (job.level + 1 >= kMostLevels)
+            if (job.level >= kMostLevels) {
+                if (!std::exchange(reading.deeper, true))
+                    Put(job, {TFolderJob::TOutcome::Problem, job.path, {}, 0,
+                              TFolderProblem::TooDeep, false, {}});
                 return;
+            }
             auto sub = std::make_shared<TFolderJob>();
-            sub->parent = folder;
+            sub->relative = job.relative.isEmpty() ? name : job.relative + '/' + name;
+            sub->parent = Keep(reading);
             sub->name = name;
             sub->path = path;
             sub->subfolder = JoinPath(job.subfolder, name);
             sub->level = job.level + 1;
-            job.outcomes.append({TFolderJob::TOutcome::Folder, path, {}, 0, sub});
+            sub->above = reading.lineage;
+            Put(job, {TFolderJob::TOutcome::Folder, path, {}, 0, {}, false, sub});
             if (FReaders)
-                FReaders->Submit(sub);
+                FReaders->Submit(std::move(sub));
         };
         struct stat status;
         switch (type) {
@@ -229,66 +375,76 @@ private:
         case DT_LNK: // taken as the file it leads to; a folder it leads to is not followed
             if (!FWanted(name))
                 return;
-            if (const int error = Look(folder->Fd(), name.constData(), 0, &status))
+            if (const int error = Look(folder, name.constData(), 0, &status))
                 return problem(error);
             if (S_ISREG(status.st_mode))
-                file(status);
+                file(status, type == DT_LNK);
             return;
         case DT_DIR:
             return subfolder();
         case DT_UNKNOWN: // the file system does not say: one look tells
-            if (const int error = Look(folder->Fd(), name.constData(), AT_SYMLINK_NOFOLLOW, &status))
+            if (const int error = Look(folder, name.constData(), AT_SYMLINK_NOFOLLOW, &status))
                 return problem(error);
             if (S_ISDIR(status.st_mode))
                 return subfolder();
             if (S_ISLNK(status.st_mode))
-                return Entry(job, folder, name, DT_LNK);
+                return Entry(job, reading, name, DT_LNK);
             if (S_ISREG(status.st_mode) && FWanted(name))
-                file(status);
+                file(status, false);
             return;
         default: // pipes, sockets and devices, whose reading could block or never end
             return;
         }
     }
 
-    // Hands on what `job` found once it is done, subfolders in their places.
-    void Emit(TFolderJob &job)
+    // Hands on what the walk finds, as it comes and in order, each subfolder's in its place.
+    void Emit(const std::shared_ptr<TFolderJob> &top)
     {
-        if (!FReaders)
-            Serve(job); // one folder after another: read when its turn comes
-        {
-            std::unique_lock locker(job.lock);
-            job.finished.wait(locker, [&] { return job.done; });
-        }
-        for (TFolderJob::TOutcome &outcome : job.outcomes) {
-            if (Stopped())
-                return;
+        std::vector<std::shared_ptr<TFolderJob>> open{top}; // the folders being handed on
+        while (!open.empty() && !Stopped()) {
+            TFolderJob &job = *open.back();
+            if (!FReaders)
+                Serve(job); // one folder after another: read when its turn comes
+            TFolderJob::TOutcome outcome;
+            {
+                std::unique_lock locker(job.lock);
+                job.changed.wait(locker, [&] { return job.done || !job.outcomes.empty(); });
+                if (job.outcomes.empty()) {
+                    locker.unlock();
+                    open.pop_back();
+                    continue;
+                }
+                outcome = std::move(job.outcomes.front());
+                job.outcomes.pop_front();
+            }
             switch (outcome.kind) {
             case TFolderJob::TOutcome::File: {
                 TFoundFile found = FileOf(outcome.path, outcome.status);
                 found.tree = FTree;
                 found.subfolder = job.subfolder;
+                found.throughLink = outcome.throughLink;
                 FFound(std::move(found));
                 break;
             }
             case TFolderJob::TOutcome::Problem:
-                FProblems->append({outcome.path, outcome.error});
+                FProblems->append({outcome.path, outcome.error, outcome.problem});
                 break;
             case TFolderJob::TOutcome::Folder:
-                Emit(*outcome.folder);
-                outcome.folder.reset();
+                open.push_back(std::move(outcome.folder));
                 break;
             }
         }
-        job.outcomes.clear();
     }
 
+    const QByteArray FFolder; // as given
     const std::function<bool(const QByteArray &)> &FWanted;
     const std::function<void(TFoundFile &&)> &FFound;
     QList<TFolderProblem> *FProblems;
     const std::atomic_bool *FStop;
-    const QByteArray FTree;
+    QByteArray FTree;
     TFolderReaders *FReaders = nullptr;
+    int FTop = -1; // the folder added, once it is open
+    std::atomic_int FKept = 0;
 };
 
 TFolderReaders::TFolderReaders(TWalk &walk, int count) : FWalk(walk)
@@ -340,8 +496,13 @@ TEntryKind LookAt(const QByteArray &path, TFoundFile *file, int *error)
 {
     *error = 0;
     struct stat status;
-    const int looked = path.isEmpty() || path.contains('\0') ? ENOENT
-                                                            : Look(AT_FDCWD, path.constData(), 0, &status);
+    int looked = path.isEmpty() || path.contains('\0')
+        ? ENOENT
+        : Look(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, &status);
+    // A link given is taken as what it leads to; anything else costs no second look.
+    const bool link = looked == 0 && S_ISLNK(status.st_mode);
+    if (link)
+        looked = Look(AT_FDCWD, path.constData(), 0, &status);
     if (looked != 0) {
         const int failed = looked;
         if (failed != ENOENT && failed != ENOTDIR)
@@ -353,6 +514,7 @@ TEntryKind LookAt(const QByteArray &path, TFoundFile *file, int *error)
     if (!S_ISREG(status.st_mode))
         return TEntryKind::Other;
     *file = FileOf(path, status);
+    file->throughLink = link;
     return TEntryKind::File;
 }
 
@@ -368,6 +530,13 @@ QString ProblemText(const TFolderProblem &problem, TDirection direction)
                                                  : TFolderProblem::tr("Not an MP3 file.");
     case TFolderProblem::NotAFile:
         return TFolderProblem::tr("Not a regular file.");
+    case TFolderProblem::InsideItself:
+        return TFolderProblem::tr("The same folder as one above it: searched only once.");
+    case TFolderProblem::TooDeep:
+        return TFolderProblem::tr("Too deep: the folders below it were not searched.");
+    case TFolderProblem::WalkEnded:
+        return TFolderProblem::tr(
+            "The search ended before it was done: files it had not reached are not listed.");
     }
     return QString();
 }
@@ -376,13 +545,7 @@ void WalkFolder(const QByteArray &folder, const std::function<bool(const QByteAr
                 const std::function<void(TFoundFile &&file)> &found,
                 QList<TFolderProblem> *problems, const std::atomic_bool *stop, int readers)
 {
-    QByteArray top = folder;
-    while (top.size() > 1 && top.endsWith('/'))
-        top.chop(1);
-    auto job = std::make_shared<TFolderJob>();
-    job->name = folder;
-    job->path = top;
-    TWalk(wanted, found, problems, stop, FileNamePart(top)).Walk(job, readers);
+    TWalk(folder, wanted, found, problems, stop).Walk(readers);
 }
 
 namespace {

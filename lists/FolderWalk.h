@@ -32,11 +32,14 @@ struct TFoundFile {
     // ("" at its top). Both empty for a file added by itself.
     QByteArray tree;
     QByteArray subfolder;
+    // Reached through a link of its own (an entry of a walk, or the path given, is a link),
+    // so that the memo's own name, found too, takes its place.
+    bool throughLink = false;
 };
 
 // Something an add could not take, and why: a folder that could not be read or a file that
-// could not be looked at (with the errno the system gave), or a path given that was passed
-// over.
+// could not be looked at (with the errno the system gave), a folder a walk did not enter, a
+// path given that was passed over, or a walk that ended early.
 struct TFolderProblem {
     Q_DECLARE_TR_FUNCTIONS(TFolderProblem)
 
@@ -46,6 +49,9 @@ public:
         NotThere,    // a path given names nothing
         OtherKind,   // a file given is not of the kind converted
         NotAFile,    // a path given names a pipe, a device or a socket
+        InsideItself, // a folder met again below itself (mounted inside itself)
+        TooDeep,     // a folder whose subfolders lie deeper than a walk goes
+        WalkEnded,   // the add's walk ended before it was done (its helper died)
     };
     QByteArray path; // empty when the problem is the add's as a whole
     int error = 0;
@@ -67,10 +73,12 @@ TEntryKind LookAt(const QByteArray &path, TFoundFile *file, int *error);
 // and each folder's entries come in the user's natural order ("Voice 2" before "Voice 10").
 // Each entry is looked at once, relative to its folder. The walk stays inside the folder: a
 // link to a file is taken as that file, a link to a folder is not followed (the folder
-// itself is walked even when it is a link). It ends early once `stop` is set. What could not
-// be read goes into `problems`. With `readers` above one, that many threads read folders
-// side by side, ahead of the one being handed on; `found` is called from the caller's
-// thread, in order, all the same.
+// itself is walked even when it is a link), and no folder is walked twice. It ends early
+// once `stop` is set. What could not be read goes into `problems`. With `readers` above one,
+// that many threads read folders side by side, ahead of the one being handed on; `found` is
+// called from the caller's thread, in order, all the same. However wide or deep the tree,
+// the walk holds a fixed number of descriptors: the folder's own, a few dozen kept for
+// subfolders to be opened by name, and at most two for each reader.
 void WalkFolder(const QByteArray &folder, const std::function<bool(const QByteArray &name)> &wanted,
                 const std::function<void(TFoundFile &&file)> &found,
                 QList<TFolderProblem> *problems, const std::atomic_bool *stop = nullptr,

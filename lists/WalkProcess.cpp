@@ -193,7 +193,7 @@ int WalkHelperMain()
         [&](TFoundFile &&file) {
             send([&](QDataStream &out) {
                 out << quint8(kFile) << file.path << file.size << file.id.device << file.id.inode
-                    << file.id.modified << file.tree << file.subfolder;
+                    << file.id.modified << file.tree << file.subfolder << file.throughLink;
             });
         },
         [&](const TFolderProblem &problem) {
@@ -263,7 +263,7 @@ bool TWalkProcess::Start(const QByteArray &program, const TAddRequest &request)
     return sent;
 }
 
-bool TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem)
+TWalkProcess::TEnd TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem)
 {
     QByteArray pending;
     char chunk[65536];
@@ -272,15 +272,21 @@ bool TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem
         if (::poll(fds, cancel >= 0 ? 2 : 1, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return TEnd::Failed;
         }
         if (cancel >= 0 && (fds[1].revents & POLLIN))
-            return false;
+            return TEnd::Cancelled;
         const ssize_t got = ::read(FOutput, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            return false; // ended without saying so
+        if (got < 0)
+            return TEnd::Failed;
+        if (got == 0) {
+            // Ended without saying so, killed or crashed: its output closes as it dies.
+            ::waitpid(FPid, nullptr, 0);
+            FPid = -1;
+            return TEnd::Failed;
+        }
         pending.append(chunk, got);
         QBuffer buffer(&pending);
         buffer.open(QIODevice::ReadOnly);
@@ -294,7 +300,7 @@ bool TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem
             if (record == kFile) {
                 TFoundFile file;
                 in >> file.path >> file.size >> file.id.device >> file.id.inode >> file.id.modified
-                    >> file.tree >> file.subfolder;
+                    >> file.tree >> file.subfolder >> file.throughLink;
                 if (!in.commitTransaction())
                     break;
                 found(std::move(file));
@@ -313,12 +319,12 @@ bool TWalkProcess::Read(int cancel, const TFound &found, const TProblem &problem
                     break;
                 ::waitpid(FPid, nullptr, 0);
                 FPid = -1;
-                return true;
+                return TEnd::Done;
             } else {
                 in.commitTransaction();
                 if (in.status() != QDataStream::Ok)
                     break; // the rest of it is still to come
-                return false;
+                return TEnd::Failed;
             }
             used = buffer.pos();
         }

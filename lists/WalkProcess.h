@@ -44,9 +44,10 @@ public:
 
     // Starts `program` on `request`; false when it could not be started.
     bool Start(const QByteArray &program, const TAddRequest &request);
-    // Hands on what the helper finds until it is done (true), or until `cancel` can be read
-    // or the helper fails (false).
-    bool Read(int cancel, const TFound &found, const TProblem &problem);
+    enum class TEnd { Done, Cancelled, Failed };
+    // Hands on what the helper finds until it is done, until `cancel` can be read, or until
+    // the helper fails: it dies, say, or says what makes no sense.
+    TEnd Read(int cancel, const TFound &found, const TProblem &problem);
 
 private:
     pid_t FPid = -1;

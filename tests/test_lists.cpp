@@ -2,6 +2,7 @@
 // walks, deleting.
 #include "app/ConverterForm.h"
 #include "app/ListView.h"
+#include "lists/FileAdder.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/SlowMount.h"
 #include "tests/support/TestSupport.h"
@@ -11,14 +12,18 @@
 #include <QPushButton>
 #include <QListView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +37,43 @@ int Selected(TConversionListView *list)
 QString SizeText(TConversionListView *list, int row)
 {
     return list->model()->index(row, 1).data().toString();
+}
+
+// Makes the folders of `relative` below the folder open as `at` a step at a time, as whole
+// paths outgrow PATH_MAX, with a memo named `memo` in each; answers the last one, open.
+int MakeFolders(int at, const QByteArray &relative, const char *memo = nullptr)
+{
+    int folder = ::fcntl(at, F_DUPFD_CLOEXEC, 0);
+    for (const QByteArray &step : relative.split('/')) {
+        ::mkdirat(folder, step.constData(), 0755);
+        const int next = ::openat(folder, step.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+        if (memo)
+            ::close(::openat(folder, memo, O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    }
+    return folder;
+}
+
+// Removes a temporary folder with all it holds, past PATH_MAX too, which QDir cannot.
+auto RemovedAtEnd(QTemporaryDir &dir)
+{
+    dir.setAutoRemove(false);
+    return qScopeGuard([path = dir.path()] { QProcess::execute("rm", {"-rf", path}); });
+}
+
+// The walk helpers this process has started and not yet reaped.
+QList<qint64> WalkHelpers()
+{
+    QList<qint64> pids;
+    const QRegularExpression mine(QString(R"(^\d+ \(tolvane-walk\) \S %1 )").arg(::getpid()));
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (stat.open(QIODevice::ReadOnly)
+            && mine.match(QString::fromLatin1(stat.readAll())).hasMatch())
+            pids << pid.toLongLong();
+    }
+    return pids;
 }
 
 } // namespace
@@ -162,8 +204,8 @@ private slots:
         form.EnableControls(true);
     }
 
-    // Several files picked at once go in as one at a time would, and a deleted row's path can
-    // be added again.
+    // Several files picked at once go in as one at a time would (a link picked before its memo
+    // gives way to the memo's own name), and a deleted row's path can be added again.
     void severalFromTheDialog()
     {
         QTemporaryDir dir;
@@ -172,7 +214,8 @@ private slots:
         TScriptedSeam seam;
         TConverterForm form(seam);
         form.AddAMRFile(b, false);
-        seam.openAnswers = {{c, b, dir.filePath("gone.amr"), a, c}};
+        QFile::link(a, dir.filePath("a link.amr"));
+        seam.openAnswers = {{c, b, dir.filePath("gone.amr"), dir.filePath("a link.amr"), a, c}};
         form.AMRAddButtonClick();
         QVERIFY(WaitForAdds(form));
         QCOMPARE(Captions(form.AMRListView), QStringList({b, c, a}));
@@ -192,14 +235,16 @@ private slots:
     // A phone's recordings dropped as a folder: the page's kind of files, in any case and from
     // every subfolder, in natural order; no hidden names, no pipes. The walk stays inside the
     // folder: links to folders (out of it, or back into it) are not followed, a link to a file
-    // is that file, listed once however it is reached.
+    // is that file, listed once however it is reached, and by the memo's own name once that
+    // is found, in the link's place.
     void dropFolderTree()
     {
         QTemporaryDir dir;
         const QString phone = dir.filePath("Phone");
-        const QStringList amr{Touch(phone + "/b/Voice 1.amr"), Touch(phone + "/c.amr"),
-                              phone + "/outside memo.amr", Touch(phone + "/Voice 2.amr"),
+        const QStringList amr{Touch(phone + "/b/Voice 1.amr"), Touch(phone + "/Voice 2.amr"),
+                              Touch(phone + "/c.amr"), phone + "/outside memo.amr",
                               Touch(phone + "/Voice 10.AMR")};
+        QFile::link("../Voice 2.amr", phone + "/b/Voice 2 again.amr");
         const QString mp3 = Touch(phone + "/Voice 3.mp3");
         Touch(dir.filePath("outside/o.amr"));
         QFile::link(dir.filePath("outside/o.amr"), phone + "/outside memo.amr");
@@ -223,9 +268,14 @@ private slots:
         QCOMPARE(form.FOutputDir, phone);
         Drop(form.AMRListView, {QUrl::fromLocalFile(phone)}); // all listed already
         QCOMPARE(RowCount(form.AMRListView), amr.size());
-        // The outside folder dropped beside it: its memo is listed already, by another path.
+        // The outside folder dropped beside it: its memo, listed by a link, takes its own name.
+        QSignalSpy renamed(form.AMRListView->List(), &QAbstractItemModel::dataChanged);
         Drop(form.AMRListView, {QUrl::fromLocalFile(dir.filePath("outside"))});
-        QCOMPARE(RowCount(form.AMRListView), amr.size());
+        QStringList renamedAmr = amr;
+        renamedAmr[3] = dir.filePath("outside/o.amr");
+        QCOMPARE(Captions(form.AMRListView), renamedAmr);
+        QCOMPARE(form.AMRListView->List()->Row(3).tree, QByteArray("outside"));
+        QCOMPARE(renamed.size(), 1);
         form.PageControl->setCurrentIndex(1);
         Drop(form.MP3ListView, {QUrl::fromLocalFile(phone)});
         QCOMPARE(Captions(form.MP3ListView), QStringList{mp3});
@@ -297,6 +347,10 @@ private slots:
                          utf8 = root + "/M\xc3\xa9mo.amr";
         for (const QByteArray &path : {latin1, other, utf8})
             QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+        const auto remove = qScopeGuard([&] { // QDir cannot remove a name that is not UTF-8
+            for (const QByteArray &path : {latin1, other, utf8})
+                ::unlink(path.constData());
+        });
         TScriptedSeam seam;
         TConverterForm form(seam);
         form.show();
@@ -389,7 +443,98 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Escape);
         QVERIFY(!form.Adding());
         QCOMPARE(Captions(form.AMRListView), QStringList{mount.Path() + "/Phone/a.amr"});
+        QVERIFY(seam.messages.isEmpty()); // ended on purpose: nothing to say
         form.close();
+    }
+
+    // A walk helper that dies half-way (the out-of-memory killer's pick on a huge tree) leaves
+    // the rows it found and says that the walk ended early.
+    void killedWalkReported()
+    {
+        QTemporaryDir source;
+        for (int memo = 1; memo <= 200; ++memo)
+            Touch(source.filePath(QString("Phone/Voice %1.amr").arg(memo)));
+        TSlowMount mount(source.path(), TSlowMount::Delayed(20));
+        if (!mount.SkipReason().isEmpty())
+            QSKIP(qPrintable(mount.SkipReason()));
+        TScriptedSeam seam;
+        TConverterForm form(seam);
+        form.DropFiles(TDirection::AmrToMp3, {QFile::encodeName(mount.Path() + "/Phone")});
+        QTRY_VERIFY(RowCount(form.AMRListView) >= 10);
+        const QList<qint64> helpers = WalkHelpers();
+        QCOMPARE(helpers.size(), 1);
+        QCOMPARE(::kill(pid_t(helpers.first()), SIGKILL), 0);
+        QVERIFY(WaitForAdds(form));
+        const int listed = RowCount(form.AMRListView);
+        QVERIFY2(listed >= 10 && listed < 200, qPrintable(QString::number(listed)));
+        QCOMPARE(Captions(form.AMRListView).constLast(),
+                 mount.Path() + QString("/Phone/Voice %1.amr").arg(listed));
+        QCOMPARE(seam.Texts(), QStringList{"1 file or folder could not be added."});
+        QCOMPARE(seam.messages.first().details,
+                 QString("The search ended before it was done: files it had not reached are not listed."));
+        QTRY_VERIFY(WalkHelpers().isEmpty());
+    }
+
+    // A call recorder's wide tree, and one deeper than PATH_MAX and than a walk goes, walked
+    // within 256 descriptors: every memo is listed, the folder the walk stopped at named, and
+    // a folder mounted inside itself named, not walked again.
+    void treesWalkedWithFewDescriptors()
+    {
+        QTemporaryDir dir;
+        const auto remove = RemovedAtEnd(dir);
+        const QByteArray top = QFile::encodeName(dir.path()), loop = top + "/deep/level/loop";
+        const int at = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const QByteArray far = "far/" + QList<QByteArray>(17, QByteArray(250, 'x')).join('/');
+        QList<QByteArray> memos;
+        for (const QByteArray &calls : {QByteArray("near"), far}) {
+            const int folder = MakeFolders(at, calls);
+            for (int contact = 1; contact <= 500; ++contact) {
+                const QByteArray name = "Contact " + QByteArray::number(contact);
+                ::close(MakeFolders(folder, name + "/2024", "Call.amr"));
+                memos << top + '/' + calls + '/' + name + "/Call.amr"
+                      << top + '/' + calls + '/' + name + "/2024/Call.amr";
+            }
+            ::close(folder);
+        }
+        ::close(MakeFolders(at, "deep/" + QList<QByteArray>(1003, "level").join('/'), "Voice.amr"));
+        ::close(at);
+        QByteArray deepest = top + "/deep"; // 1,000 levels below the top
+        memos << deepest + "/Voice.amr";
+        for (int level = 2; level <= 1000; ++level)
+            memos << (deepest += "/level") + "/Voice.amr";
+        const bool mounted = ::mkdir(loop.constData(), 0755) == 0
+            && ::mount(top.constData(), loop.constData(), nullptr, MS_BIND, nullptr) == 0;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted && ::umount2(loop.constData(), MNT_DETACH) != 0)
+                qFatal("%s is still mounted", loop.constData());
+        });
+
+        QTemporaryDir bin;
+        const QString helper = Touch(bin.filePath("walk"), "#!/bin/sh\nulimit -n 256 && exec '"
+                                         + QFile::encodeName(QCoreApplication::applicationDirPath())
+                                         + "/tolvane-walk'\n");
+        QFile::setPermissions(helper, QFile::ReadOwner | QFile::ExeOwner);
+        TFileAdder adder(helper);
+        QList<QByteArray> found;
+        QList<TFolderProblem> problems;
+        connect(&adder, &TFileAdder::Found, [&](quint64, const QList<TFoundFile> &files) {
+            for (const TFoundFile &file : files)
+                found << file.path;
+        });
+        connect(&adder, &TFileAdder::Done,
+                [&](quint64, const QList<TFolderProblem> &met) { problems = met; });
+        adder.Add({{top}, true, {"amr"}, {}});
+        QTRY_VERIFY_WITH_TIMEOUT(!adder.Busy(), 60000);
+        std::sort(found.begin(), found.end());
+        std::sort(memos.begin(), memos.end());
+        QCOMPARE(found, memos);
+        QCOMPARE(problems.size(), mounted ? 2 : 1);
+        QCOMPARE(problems.at(0).path, deepest);
+        QCOMPARE(problems.at(0).kind, TFolderProblem::TooDeep);
+        if (!mounted)
+            QSKIP("a folder cannot be mounted inside itself here");
+        QCOMPARE(problems.at(1).path, loop);
+        QCOMPARE(problems.at(1).kind, TFolderProblem::InsideItself);
     }
 
     // A name that looks like markup is shown as it reads, in its cell's tooltip too.
