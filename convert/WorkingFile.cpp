@@ -305,7 +305,7 @@ int TWorkingFile::Publish(int to, const QByteArray &toPath, const QByteArray &na
     if (FFd < 0 || FPublished)
         return ENOENT;
     // An unnamed file is dated before it appears; a named one once it has its name, so that
-    // as a working file it never looks older than it is.
+    // as a working file it never looks older than it is (but for the last way below).
     const auto published = [&] {
         if (FDated && !FName.isEmpty())
             ::utimensat(to, name.constData(), FTimes, AT_SYMLINK_NOFOLLOW);
@@ -360,6 +360,9 @@ int TWorkingFile::Publish(int to, const QByteArray &toPath, const QByteArray &na
     // whole file moved onto it while it is still that file. First the working file says
     // which name it is taking, so that, should the program be killed between the two steps,
     // the next batch into the folder finds the empty file and finishes the move.
+    // It is dated first: the batch that may have to finish the move cannot know the memo.
+    if (FDated)
+        ::utimensat(FFolder, FName.constData(), FTimes, AT_SYMLINK_NOFOLLOW);
     const QByteArray stem = FName.left(FName.lastIndexOf('.'));
     if (const int failed = moveTo(FFolder, FFolderPath, stem + PublishingTag(name)))
         return failed;

@@ -181,12 +181,14 @@ private slots:
         const QString out = dir.filePath("out");
         QDir().mkpath(out);
         Touch(out + "/.tolvane-mine.part", "the user's");
+        const QString input = Touch(dir.filePath("in/memo.amr"));
+        const struct timespec recorded[2] = {{1400000060, 0}, {1400000000, 123456789}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(input).constData(), recorded, 0);
         QProcess child;
         QProcessEnvironment environment = WithoutLinks(false);
         environment.insert("TOLVANE_STALL_PUBLISH", "1");
         child.setProcessEnvironment(environment);
-        child.start(FChild, {codec.Dir(), out, "2", Touch(dir.filePath("in/memo.amr")),
-                             Touch(dir.filePath("in/long.amr"))});
+        child.start(FChild, {codec.Dir(), out, "2", input, Touch(dir.filePath("in/long.amr"))});
         QTRY_VERIFY(QFileInfo::exists(out + "/memo.mp3")); // the empty file that takes the name
         QTRY_COMPARE(Hidden(out).size(), 3); // memo's whole file, long's half one, the user's
         ::kill(pid_t(child.processId()), SIGKILL);
@@ -201,6 +203,9 @@ private slots:
         QFile memo(out + "/memo.mp3");
         QVERIFY(memo.open(QIODevice::ReadOnly));
         QCOMPARE(memo.readAll(), QByteArray("whole\n"));
+        // Dated as its memo, though its own run never got that far.
+        QCOMPARE(StatOf(memo.fileName()).st_mtim.tv_sec, recorded[1].tv_sec);
+        QCOMPARE(StatOf(memo.fileName()).st_mtim.tv_nsec, recorded[1].tv_nsec);
     }
 
     // A batch onto a memory card killed mid-file, then another into it: no half file under a
