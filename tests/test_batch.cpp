@@ -2,6 +2,7 @@
 // judgement of each file, trees kept, and what the window shows of it all.
 #include "app/ConverterForm.h"
 #include "app/ListView.h"
+#include "lists/Paths.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/SlowMount.h"
 #include "tests/support/TestSupport.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -470,6 +472,53 @@ private slots:
         QVERIFY(batch.seam.messages.at(1).details.contains("third.amr"));
         QCOMPARE(Outputs(batch.form.AMRListView),
                  QStringList({"", batch.Path("in/slow.mp3"), "", batch.Path("in/fourth.mp3")}));
+    }
+
+    // A memo whose whole path is longer than the system takes in one call (PATH_MAX) is
+    // converted by the real codec, as is the one converted ahead beside it, into the same
+    // deep tree below the output folder.
+    void pathLongerThanPathMax()
+    {
+        TSession batch;
+        const auto removeAll = qScopeGuard([&] { QProcess::execute("rm", {"-rf", batch.dir.path()}); });
+        const QByteArray top = QFile::encodeName(batch.Path("Phone"));
+        QCOMPARE(::mkdir(top.constData(), 0755), 0);
+        int folder = ::open(top.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const QByteArray step(200, 'd');
+        QByteArray deep = top;
+        while (deep.size() < PATH_MAX + 200) {
+            QCOMPARE(::mkdirat(folder, step.constData(), 0755), 0);
+            const int next = ::openat(folder, step.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            ::close(folder);
+            QVERIFY(next >= 0);
+            folder = next;
+            deep += '/' + step;
+        }
+        QFile memo(SharedMemo());
+        QVERIFY(memo.open(QIODevice::ReadOnly));
+        const QByteArray audio = memo.readAll();
+        for (const char *name : {"a.amr", "b.amr"}) {
+            const int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QCOMPARE(::write(fd, audio.constData(), size_t(audio.size())), ssize_t(audio.size()));
+            ::close(fd);
+        }
+        ::close(folder);
+        Drop(batch.form.AMRListView, {QUrl::fromLocalFile(batch.Path("Phone"))});
+        QCOMPARE(RowCount(batch.form.AMRListView), 2);
+        const QString out = batch.Path("out");
+        QDir().mkpath(out);
+        QVERIFY(batch.Convert(out, 60000));
+        QCOMPARE(batch.seam.Texts(), QStringList{kSuccessText});
+        const QByteArray below = QFile::encodeName(out) + deep.mid(QFile::encodeName(batch.dir.path()).size());
+        QCOMPARE(OutputPaths(batch.form.AMRListView), QList<QByteArray>({below + "/a.mp3", below + "/b.mp3"}));
+        for (const QByteArray &output : OutputPaths(batch.form.AMRListView)) {
+            QFile made;
+            QVERIFY(made.open(OpenPath(output, O_RDONLY | O_CLOEXEC), QIODevice::ReadOnly, QFile::AutoCloseHandle));
+            const QString near = Touch(batch.Path("near.mp3"), made.readAll()); // a path ffprobe takes
+            const TProbe probe = Probe(near);
+            QCOMPARE(probe.codec, QString("mp3"));
+            QVERIFY2(qAbs(probe.duration - 2) < 0.3, qPrintable(QString::number(probe.duration)));
+        }
     }
 
     // Two windows converting into one folder: each file appears only whole, the one that
