@@ -46,7 +46,8 @@ void TBatch::FinishFile(TCodecRun &run)
     Timer.stop();
     FPromptTick.stop();
     const int row = FCurrentRow;
-    QString failure = WhyFileFailed(run);
+    const QString codecFailure = WhyFileFailed(run);
+    QString failure = codecFailure;
     if (failure.isEmpty()) {
         run.Working().DateAs(run.Input());
         FOutputPath = PublishOutput(run, &failure);
@@ -58,14 +59,16 @@ void TBatch::FinishFile(TCodecRun &run)
         StartRowsFrom(row + 1);
         return;
     }
-    QString details = failure + u'\n';
+    QString details = failure;
     const QByteArray working = run.Working().Path();
     if (const int error = run.Working().Remove()) {
-        details += tr("The damaged file \"%1\" is left on disk: it could not be removed (%2).")
-                       .arg(ShownPath(working), ErrorText(error))
-                 + u'\n';
+        details += u'\n'
+            + tr("The damaged file \"%1\" is left on disk: it could not be removed (%2).")
+                  .arg(ShownPath(working), ErrorText(error));
     }
-    details += run.LastWords();
+    // The codec's last words explain only what it did wrong itself.
+    if (!codecFailure.isEmpty())
+        details += u'\n' + run.LastWords();
     FRuns.erase(row);
     FailRow(row, failure, details);
 }

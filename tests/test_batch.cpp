@@ -335,7 +335,7 @@ private slots:
     void treeFolderNameTaken()
     {
         QFETCH(bool, link);
-        const TStandInCodec codec("echo \"$in\" > \"$out\"");
+        const TStandInCodec codec("echo 'size=       1kB time=00:00:01.00'\necho \"$in\" > \"$out\"");
         TSession batch(codec.Dir());
         batch.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&batch.form));
@@ -354,7 +354,8 @@ private slots:
         Drop(batch.form.AMRListView, {QUrl::fromLocalFile(batch.Path("Recordings"))});
         QVERIFY(batch.Convert(out));
         QCOMPARE(batch.seam.Texts(), QStringList({kFailedText, kSuccessText}));
-        QCOMPARE(batch.seam.messages.first().details.section('\n', 0, 0),
+        // Only that: the codec, which did its part, has nothing to say about it.
+        QCOMPARE(batch.seam.messages.first().details,
                  "Can't make the folder \"" + out + "/Recordings/2019-03-01\": a file or a link has its name.");
         QCOMPARE(Outputs(batch.form.AMRListView), QStringList({"", out + "/Recordings/top.mp3"}));
         QCOMPARE(FolderSnapshot(batch.Path("elsewhere")), before);
