@@ -7,6 +7,25 @@
 
 #include <QScopedValueRollback>
 
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+// Why the memo at `path` is no longer the one `run`'s codec read, or nothing. What the codec
+// made of a memo replaced or rewritten meanwhile is neither recording.
+QString WhyInputChanged(const TCodecRun &run, const QByteArray &path)
+{
+    if (run.InputStillAt(path))
+        return QString();
+    struct stat now;
+    if (StatPath(path, &now) == 0 ? !S_ISREG(now.st_mode) : errno == ENOENT || errno == ENOTDIR)
+        return TBatch::tr("\"%1\" is no longer there, or is not a file.").arg(ShownPath(path));
+    return TBatch::tr("The file changed while it was converted.");
+}
+
+} // namespace
+
 void TBatch::TimerTimer()
 {
     if (FTicking)
@@ -39,15 +58,17 @@ qint64 TBatch::FileSizeOf(TCodecRun &run) const
     return run.Working().Size();
 }
 
-// Judges the current row's file. A whole one is dated as its memo and published; anything
-// else is removed and the row fails.
+// Judges the current row's file. A whole one of the memo as it still is is dated as its memo
+// and published; anything else is removed and the row fails.
 void TBatch::FinishFile(TCodecRun &run)
 {
     Timer.stop();
     FPromptTick.stop();
     const int row = FCurrentRow;
     const QString codecFailure = WhyFileFailed(run);
-    QString failure = codecFailure;
+    QString failure = WhyInputChanged(run, FInputPath);
+    if (failure.isEmpty())
+        failure = codecFailure;
     if (failure.isEmpty()) {
         run.Working().DateAs(run.Input());
         FOutputPath = PublishOutput(run, &failure);

@@ -475,6 +475,36 @@ private slots:
                  QStringList({"", batch.Path("in/slow.mp3"), "", batch.Path("in/fourth.mp3")}));
     }
 
+    // A memo rewritten or replaced while its codec reads it is no result, whether it is the
+    // row being converted or one converted ahead: the row fails with why, and nothing of it
+    // is kept.
+    void memoChangedWhileConverting_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<int>("codecs");
+        QTest::newRow("rewritten, the current row") << QByteArray("echo another recording > \"$in\"") << 1;
+        QTest::newRow("replaced, converted ahead")
+            << QByteArray("echo another recording > \"$in.new\"; mv \"$in.new\" \"$in\"") << 3;
+    }
+    void memoChangedWhileConverting()
+    {
+        QFETCH(QByteArray, change);
+        QFETCH(int, codecs);
+        const TStandInCodec codec("case \"$in\" in *slow*) sleep 0.3 ;; *changing*) " + change + " ;; esac\n"
+                                  "echo data > \"$out\"");
+        TSession batch(codec.Dir(), codecs);
+        const QStringList inputs{Touch(batch.Path("in/slow.amr")), Touch(batch.Path("in/changing.amr")),
+                                 Touch(batch.Path("in/good.amr"))};
+        batch.Add(inputs);
+        const QString out = batch.Path("out");
+        QDir().mkpath(out);
+        QVERIFY(batch.Convert(out));
+        QCOMPARE(batch.seam.Texts(), QStringList({kFailedText, kSuccessText}));
+        QCOMPARE(batch.seam.messages.first().details, QString("The file changed while it was converted."));
+        QCOMPARE(Outputs(batch.form.AMRListView), QStringList({out + "/slow.mp3", "", out + "/good.mp3"}));
+        QCOMPARE(Entries(out), QStringList({"good.mp3", "slow.mp3"}));
+    }
+
     // A memo whose whole path is longer than the system takes in one call (PATH_MAX) is
     // converted by the real codec, as is the one converted ahead beside it, into the same
     // deep tree below the output folder.
