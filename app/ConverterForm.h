@@ -145,6 +145,7 @@ private:
 
     void ConvertPage(TDirection direction);
     void ShowFolderMissing();
+    void ShowFolderUnclear();
     void StartBatch(TBatchJob job);
     void ShowRowReached(int row);
     void ShowRowConverted(int row, const QByteArray &output);

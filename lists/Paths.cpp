@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QList>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -45,8 +44,10 @@ QString ShownPath(const QByteArray &path)
     return ShownPath(DecodedPath(path));
 }
 
-QByteArray FolderOfShownPath(const QString &path)
+QByteArray FolderOfShownPath(const QString &path, bool *unclear)
 {
+    if (unclear)
+        *unclear = false;
     const QByteArray plain = NativePath(path);
     if (!path.contains(QChar::ReplacementCharacter) || !path.startsWith(u'/'))
         return plain;
@@ -54,7 +55,6 @@ QByteArray FolderOfShownPath(const QString &path)
     for (const QString &step : path.split(u'/', Qt::SkipEmptyParts)) {
         QByteArray chosen = NativePath(step);
         if (step.contains(QChar::ReplacementCharacter)) {
-            // Of the entries that read as the step, the first folder in byte order.
             QList<QByteArray> matches;
             if (DIR *dir = ::opendir(folder.constData())) {
                 while (const dirent *entry = ::readdir(dir)) {
@@ -64,7 +64,12 @@ QByteArray FolderOfShownPath(const QString &path)
                 }
                 ::closedir(dir);
             }
-            std::sort(matches.begin(), matches.end());
+            // Two folders that read alike: taking either could put the outputs in the other.
+            if (matches.size() > 1) {
+                if (unclear)
+                    *unclear = true;
+                return QByteArray();
+            }
             if (!matches.isEmpty())
                 chosen = matches.constFirst();
         }

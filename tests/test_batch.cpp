@@ -380,6 +380,20 @@ private slots:
         QCOMPARE(OutputPaths(batch.form.AMRListView), QList<QByteArray>{folder + "/memo.mp3"});
         char mark[8];
         QCOMPARE(::getxattr((folder + "/memo.mp3").constData(), "user.tolvane.working", mark, sizeof mark), -1);
+
+        // Once another folder's name reads the same, the answer names neither for sure: the
+        // batch refuses rather than pick one.
+        const QByteArray other = QFile::encodeName(batch.dir.path()) + "/Ausgabe \xe8";
+        QCOMPARE(::mkdir(other.constData(), 0755), 0);
+        batch.seam.messages.clear();
+        QVERIFY(batch.Convert(QFile::decodeName(folder)));
+        QCOMPARE(batch.seam.Texts(), QStringList{"More than one folder reads as \"" + QFile::decodeName(folder)
+                                                 + "\": rename one of them, then choose it again."});
+        QCOMPARE(batch.seam.messages.first().caption, QString("ERROR"));
+        QCOMPARE(batch.seam.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(OutputPaths(batch.form.AMRListView), QList<QByteArray>{folder + "/memo.mp3"});
+        QCOMPARE(NamesIn(folder), QList<QByteArray>{"memo.mp3"});
+        QCOMPARE(NamesIn(other), QList<QByteArray>());
     }
 
     // A phone's mount that stops answering while a batch writes to it holds neither the
