@@ -93,6 +93,13 @@ QStringList Entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// Removes a folder and all below it: names that are not UTF-8, which QTemporaryDir goes by
+// as text and cannot remove, and paths too long for one call.
+void RemoveTree(const QString &folder)
+{
+    QProcess::execute("rm", {"-rf", "--", folder});
+}
+
 // The row a batch has reached: the one it selected.
 int RowReached(const TConverterForm &form)
 {
@@ -372,6 +379,7 @@ private slots:
     {
         const TStandInCodec codec("echo data > \"$out\"");
         TSession batch(codec.Dir());
+        const auto removeAll = qScopeGuard([&] { RemoveTree(batch.dir.path()); });
         batch.Add({Touch(batch.Path("in/memo.amr"))});
         const QByteArray folder = QFile::encodeName(batch.dir.path()) + "/Ausgabe \xe9";
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
@@ -525,7 +533,7 @@ private slots:
     void pathLongerThanPathMax()
     {
         TSession batch;
-        const auto removeAll = qScopeGuard([&] { QProcess::execute("rm", {"-rf", batch.dir.path()}); });
+        const auto removeAll = qScopeGuard([&] { RemoveTree(batch.dir.path()); });
         const QByteArray top = QFile::encodeName(batch.Path("Phone"));
         QCOMPARE(::mkdir(top.constData(), 0755), 0);
         int folder = ::open(top.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -849,6 +857,7 @@ echo "$in" > "$out")sh");
     void everyKindOfRecording()
     {
         TSession batch;
+        const auto removeAll = qScopeGuard([&] { RemoveTree(batch.dir.path()); });
         batch.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&batch.form));
         const QString phone = batch.Path("Phone");

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -287,7 +288,13 @@ private slots:
         OpenToAll(codec.Dir() + "amrcodec.dll");
         QTemporaryDir dir;
         OpenToAll(dir.path());
+        // A runtime folder of nobody's own, which goes with the test's.
+        const QByteArray runtime = QFile::encodeName(dir.filePath("runtime"));
+        QVERIFY(::mkdir(runtime.constData(), 0700) == 0 && ::chown(runtime.constData(), 65534, 65534) == 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", QFile::decodeName(runtime));
         QProcess first, second;
+        second.setProcessEnvironment(environment);
         first.start(FChild, {codec.Dir(), card.Path(), "1", Touch(dir.filePath("first.amr"))});
         QTRY_COMPARE(Hidden(card.Path()).size(), 1);
         StartBehindHiddenProc(second, {FChild, codec.Dir(), card.Path(), "1", Touch(dir.filePath("second.amr"))});
