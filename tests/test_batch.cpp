@@ -534,41 +534,26 @@ private slots:
     {
         TSession batch;
         const auto removeAll = qScopeGuard([&] { RemoveTree(batch.dir.path()); });
-        const QByteArray top = QFile::encodeName(batch.Path("Phone"));
-        QCOMPARE(::mkdir(top.constData(), 0755), 0);
-        int folder = ::open(top.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        const QByteArray step(200, 'd');
-        QByteArray deep = top;
-        while (deep.size() < PATH_MAX + 200) {
-            QCOMPARE(::mkdirat(folder, step.constData(), 0755), 0);
-            const int next = ::openat(folder, step.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            ::close(folder);
-            QVERIFY(next >= 0);
-            folder = next;
-            deep += '/' + step;
-        }
-        QFile memo(SharedMemo());
-        QVERIFY(memo.open(QIODevice::ReadOnly));
-        const QByteArray audio = memo.readAll();
-        for (const char *name : {"a.amr", "b.amr"}) {
-            const int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            QCOMPARE(::write(fd, audio.constData(), size_t(audio.size())), ssize_t(audio.size()));
-            ::close(fd);
-        }
-        ::close(folder);
+        // The shell goes down a step at a time, as no single call could.
+        const QString step(200, 'd');
+        const QString script = "mkdir \"$1\" && cd \"$1\" && for i in $(seq 22); do mkdir \"$2\" && cd -P \"$2\"; done"
+                               " && cp \"$3\" a.amr && cp \"$3\" b.amr";
+        QCOMPARE(QProcess::execute("sh", {"-c", script, "sh", batch.Path("Phone"), step, SharedMemo()}), 0);
+        QByteArray deep = "/Phone";
+        for (int i = 0; i < 22; ++i)
+            deep += '/' + step.toLatin1();
+        QVERIFY(batch.dir.path().size() + deep.size() > PATH_MAX);
         Drop(batch.form.AMRListView, {QUrl::fromLocalFile(batch.Path("Phone"))});
         QCOMPARE(RowCount(batch.form.AMRListView), 2);
-        const QString out = batch.Path("out");
-        QDir().mkpath(out);
-        QVERIFY(batch.Convert(out, 60000));
+        QDir().mkpath(batch.Path("out"));
+        QVERIFY(batch.Convert(batch.Path("out"), 60000));
         QCOMPARE(batch.seam.Texts(), QStringList{kSuccessText});
-        const QByteArray below = QFile::encodeName(out) + deep.mid(QFile::encodeName(batch.dir.path()).size());
+        const QByteArray below = QFile::encodeName(batch.Path("out")) + deep;
         QCOMPARE(OutputPaths(batch.form.AMRListView), QList<QByteArray>({below + "/a.mp3", below + "/b.mp3"}));
         for (const QByteArray &output : OutputPaths(batch.form.AMRListView)) {
             QFile made;
             QVERIFY(made.open(OpenPath(output, O_RDONLY | O_CLOEXEC), QIODevice::ReadOnly, QFile::AutoCloseHandle));
-            const QString near = Touch(batch.Path("near.mp3"), made.readAll()); // a path ffprobe takes
-            const TProbe probe = Probe(near);
+            const TProbe probe = Probe(Touch(batch.Path("near.mp3"), made.readAll())); // a path ffprobe takes
             QCOMPARE(probe.codec, QString("mp3"));
             QVERIFY2(qAbs(probe.duration - 2) < 0.3, qPrintable(QString::number(probe.duration)));
         }
