@@ -93,13 +93,6 @@ QStringList Entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// Removes a folder and all below it: names that are not UTF-8, which QTemporaryDir goes by
-// as text and cannot remove, and paths too long for one call.
-void RemoveTree(const QString &folder)
-{
-    QProcess::execute("rm", {"-rf", "--", folder});
-}
-
 // The row a batch has reached: the one it selected.
 int RowReached(const TConverterForm &form)
 {
