@@ -35,6 +35,10 @@ void TConverterForm::StartBatch(TBatchJob job)
         if (shown())
             ShowFolderMissing();
     }, Qt::QueuedConnection);
+    connect(batch, &TBatch::FolderUnclear, this, [this, shown] {
+        if (shown())
+            ShowFolderUnclear();
+    }, Qt::QueuedConnection);
     connect(batch, &TBatch::RowReached, this, [this, shown](int row) {
         if (shown())
             ShowRowReached(row);

@@ -59,6 +59,16 @@ void TConverterForm::ShowFolderMissing()
     ShowMessage(TBatch::WhyFolderMissing(ShownPath(FOutputDir)), tr("ERROR"), QMessageBox::Critical);
 }
 
+// The chooser's answer reads as more than one folder: nothing was started, as above.
+void TConverterForm::ShowFolderUnclear()
+{
+    EndBatch();
+    //: %1 is the chosen folder, in which an unreadable character shows as "�"; another folder's name reads the same
+    ShowMessage(tr("More than one folder reads as \"%1\": rename one of them, then choose it again.")
+                    .arg(ShownPath(FOutputDir)),
+                tr("ERROR"), QMessageBox::Critical);
+}
+
 bool TConverterForm::CheckCodecFiles()
 {
     if (CodecFilesPresent(FExeDir))

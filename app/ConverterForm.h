@@ -146,6 +146,7 @@ private:
 
     void ConvertPage(TDirection direction);
     void ShowFolderMissing();
+    void ShowFolderUnclear();
     void StartBatch(TBatchJob job);
     void ShowRowReached(int row);
     void ShowRowConverted(int row, const QByteArray &output);

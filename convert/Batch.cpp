@@ -129,8 +129,19 @@ void TBatch::Begin()
         return;
     }
     QByteArray folder = FJob.outputDir;
-    if (!DirectoryExists(folder) && FJob.chosenDir.contains(QChar::ReplacementCharacter))
-        folder = FolderOfShownPath(FJob.chosenDir);
+    // A name that reads with U+FFFD may be either of two folders that read alike, whatever
+    // the window took it for: then none is taken.
+    if (FJob.chosenDir.contains(QChar::ReplacementCharacter)) {
+        bool unclear = false;
+        const QByteArray found = FolderOfShownPath(FJob.chosenDir, &unclear);
+        if (unclear) {
+            FStage = TStage::Over;
+            emit FolderUnclear();
+            return;
+        }
+        if (!DirectoryExists(folder))
+            folder = found;
+    }
     if (!DirectoryExists(folder)) {
         FStage = TStage::Over;
         emit FolderMissing();

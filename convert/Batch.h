@@ -82,6 +82,8 @@ signals:
     // or it is not, and the batch is over before it began.
     void FolderOpened(const QByteArray &folder);
     void FolderMissing();
+    // More than one folder reads as the chooser's answer: the batch is over before it began.
+    void FolderUnclear();
     void RowReached(int row);  // the batch is at this row
     void RowStarting(int row); // its codec is starting
     void Progress(int row, const QString &size);

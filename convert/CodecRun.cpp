@@ -3,6 +3,7 @@
 #include "convert/CodecRun.h"
 
 #include "convert/CodecContract.h"
+#include "lists/Paths.h"
 
 #include <cerrno>
 #include <csignal>
@@ -100,7 +101,7 @@ int TCodecRun::OpenInput(const QByteArray &path)
     // inherits. The codec opens the memo through it.
     if (path.isEmpty())
         return ENOENT;
-    const int fd = ::open(path.constData(), O_PATH | O_CLOEXEC);
+    const int fd = OpenPath(path, O_PATH | O_CLOEXEC);
     if (fd < 0)
         return errno;
     struct stat opened;
@@ -124,7 +125,7 @@ int TCodecRun::OpenInput(const QByteArray &path)
 bool TCodecRun::InputStillAt(const QByteArray &path) const
 {
     struct stat named;
-    return FInput >= 0 && ::stat(path.constData(), &named) == 0
+    return FInput >= 0 && StatPath(path, &named) == 0
         && quint64(named.st_dev) == FInputState.device && quint64(named.st_ino) == FInputState.inode
         && qint64(named.st_size) == FInputState.size
         && Nanoseconds(named.st_mtim) == FInputState.modified

@@ -7,6 +7,25 @@
 
 #include <QScopedValueRollback>
 
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+// Why the memo at `path` is no longer the one `run`'s codec read, or nothing. What the codec
+// made of a memo replaced or rewritten meanwhile is neither recording.
+QString WhyInputChanged(const TCodecRun &run, const QByteArray &path)
+{
+    if (run.InputStillAt(path))
+        return QString();
+    struct stat now;
+    if (StatPath(path, &now) == 0 ? !S_ISREG(now.st_mode) : errno == ENOENT || errno == ENOTDIR)
+        return TBatch::tr("\"%1\" is no longer there, or is not a file.").arg(ShownPath(path));
+    return TBatch::tr("The file changed while it was converted.");
+}
+
+} // namespace
+
 void TBatch::TimerTimer()
 {
     if (FTicking)
@@ -39,14 +58,17 @@ qint64 TBatch::FileSizeOf(TCodecRun &run) const
     return run.Working().Size();
 }
 
-// Judges the current row's file. A whole one is dated as its memo and published; anything
-// else is removed and the row fails.
+// Judges the current row's file. A whole one of the memo as it still is is dated as its memo
+// and published; anything else is removed and the row fails.
 void TBatch::FinishFile(TCodecRun &run)
 {
     Timer.stop();
     FPromptTick.stop();
     const int row = FCurrentRow;
-    QString failure = WhyFileFailed(run);
+    const QString codecFailure = WhyFileFailed(run);
+    QString failure = WhyInputChanged(run, FInputPath);
+    if (failure.isEmpty())
+        failure = codecFailure;
     if (failure.isEmpty()) {
         run.Working().DateAs(run.Input());
         FOutputPath = PublishOutput(run, &failure);
@@ -59,14 +81,16 @@ void TBatch::FinishFile(TCodecRun &run)
         StartRowsFrom(row + 1);
         return;
     }
-    QString details = failure + u'\n';
+    QString details = failure;
     const QByteArray working = run.Working().Path();
     if (const int error = run.Working().Remove()) {
-        details += tr("The damaged file \"%1\" is left on disk: it could not be removed (%2).")
-                       .arg(ShownPath(working), ErrorText(error))
-                 + u'\n';
+        details += u'\n'
+            + tr("The damaged file \"%1\" is left on disk: it could not be removed (%2).")
+                  .arg(ShownPath(working), ErrorText(error));
     }
-    details += run.LastWords();
+    // The codec's last words explain only what it did wrong itself.
+    if (!codecFailure.isEmpty())
+        details += u'\n' + run.LastWords();
     FRuns.erase(row);
     FailRow(row, failure, details);
 }

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -51,16 +53,37 @@ QByteArray Digest(const QByteArray &text, int digits)
     return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(digits);
 }
 
-// When a process started, in clock ticks since boot, or -1 when there is no such process.
-qint64 StartOf(qint64 pid)
+// The fields of a process's stat line after its command name: its state first, and at 19 when
+// it started, in clock ticks since boot. Nothing when it cannot be read: the process is gone,
+// or this program may not look at it (another user's, behind a /proc mounted with hidepid).
+QList<QByteArray> StatOf(qint64 pid)
 {
     const QByteArray stat = FirstLine(QByteArray("/proc/" + QByteArray::number(pid) + "/stat").constData());
     const qsizetype end = stat.lastIndexOf(')');
-    if (end < 0)
-        return -1;
-    // After the command name: the state is the third field, the start time the 22nd.
-    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+    return end < 0 ? QList<QByteArray>() : stat.mid(end + 2).split(' ');
+}
+
+qint64 StartOf(qint64 pid)
+{
+    const QList<QByteArray> fields = StatOf(pid);
     return fields.size() > 19 ? fields.at(19).toLongLong() : -1;
+}
+
+// Whether the process `pid` that started at `start` still runs. Only what is known to have
+// ended counts as ended: a zombie (dead, though its parent has not reaped it), another
+// process under its number, or none at all. One that cannot be looked at, but may be there,
+// runs.
+bool ProcessRuns(qint64 pid, qint64 start)
+{
+    if (pid <= 0 || pid > INT_MAX)
+        return false; // no process has such a number
+    const QList<QByteArray> fields = StatOf(pid);
+    if (fields.size() > 19) {
+        const bool dead = fields.at(0).startsWith('Z') || fields.at(0).startsWith('X');
+        return !dead && fields.at(19).toLongLong() == start;
+    }
+    // Nothing to read: EPERM, say, is no sign that it has ended.
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
 // The process id namespace this process sees pids in, as the number of its inode.
@@ -71,11 +94,11 @@ qint64 PidNamespace()
 }
 
 // Who owns a working file: the machine, its boot, the namespace its pid is counted in, the
-// process and when it started. Only a process of this very machine, boot and namespace can
-// be asked whether it still runs.
+// user, the process and when it started. Only a process of this very machine, boot and
+// namespace can be asked whether it still runs.
 struct TOwner {
     QByteArray machine, boot;
-    qint64 space = 0, pid = 0, start = 0;
+    qint64 space = 0, user = 0, pid = 0, start = 0;
     bool operator==(const TOwner &) const = default;
     bool SameHost(const TOwner &other) const
     {
@@ -90,7 +113,7 @@ const TOwner &Self()
         if (machine.isEmpty())
             machine = FirstLine("/var/lib/dbus/machine-id");
         return TOwner{HexDigits(machine, 16), HexDigits(FirstLine("/proc/sys/kernel/random/boot_id"), 16),
-                      PidNamespace(), qint64(::getpid()), StartOf(::getpid())};
+                      PidNamespace(), qint64(::geteuid()), qint64(::getpid()), StartOf(::getpid())};
     }();
     return self;
 }
@@ -98,12 +121,14 @@ const TOwner &Self()
 QByteArray OwnerPart(const TOwner &owner, const QByteArray &random)
 {
     return owner.machine + '-' + owner.boot + '-' + QByteArray::number(owner.space) + '-'
-        + QByteArray::number(owner.pid) + '-' + QByteArray::number(owner.start) + '-' + random;
+        + QByteArray::number(owner.user) + '-' + QByteArray::number(owner.pid) + '-'
+        + QByteArray::number(owner.start) + '-' + random;
 }
 
-// ".tolvane-<machine>-<boot>-<namespace>-<pid>-<start>-<random>-<check>" and the state: ".part"
-// while the codec writes, ".to-<hash of the name>" while it is being published under that
-// name. The check makes a name of the user's that merely looks like one no working file's.
+// ".tolvane-<machine>-<boot>-<namespace>-<user>-<pid>-<start>-<random>-<check>" and the state:
+// ".part" while the codec writes, ".to-<hash of the name>" while it is being published under
+// that name. The check makes a name of the user's that merely looks like one no working
+// file's.
 const QByteArray kPrefix = ".tolvane-";
 
 QByteArray Check(const QByteArray &ownerPart)
@@ -129,23 +154,31 @@ struct TParsed {
 bool Parse(const QByteArray &name, TParsed *parsed)
 {
     static const QRegularExpression pattern(QStringLiteral(
-        "^\\.tolvane-([0-9a-f]{16})-([0-9a-f]{16})-([0-9]{1,20})-([0-9]{1,10})-([0-9]{1,20})-([0-9a-z]{8})"
-        "-([0-9a-f]{4})\\.(?:part|to-([0-9a-f]{8}))$"));
+        "^\\.tolvane-([0-9a-f]{16})-([0-9a-f]{16})-([0-9]{1,20})-([0-9]{1,10})-([0-9]{1,10})-([0-9]{1,20})"
+        "-([0-9a-z]{8})-([0-9a-f]{4})\\.(?:part|to-([0-9a-f]{8}))$"));
     const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(name));
     if (!match.hasMatch())
         return false;
     parsed->owner = {match.captured(1).toLatin1(), match.captured(2).toLatin1(), match.captured(3).toLongLong(),
-                     match.captured(4).toLongLong(), match.captured(5).toLongLong()};
-    if (Check(OwnerPart(parsed->owner, match.captured(6).toLatin1())) != match.captured(7).toLatin1())
+                     match.captured(4).toLongLong(), match.captured(5).toLongLong(), match.captured(6).toLongLong()};
+    if (Check(OwnerPart(parsed->owner, match.captured(7).toLatin1())) != match.captured(8).toLatin1())
         return false;
-    parsed->publishing = match.captured(8).toLatin1();
+    parsed->publishing = match.captured(9).toLatin1();
     return true;
+}
+
+// Whether a file is this user's by what the file system says. On a card, which shows every
+// file as one user's, the user in a working file's name tells them apart; where a folder is
+// open to all, anyone can name a file so, and the owner tells.
+bool Mine(const struct stat &file)
+{
+    return file.st_uid == ::geteuid();
 }
 
 bool OwnerRuns(const TOwner &owner, const struct stat &file)
 {
     if (owner.SameHost(Self()))
-        return StartOf(owner.pid) == owner.start;
+        return ProcessRuns(owner.pid, owner.start);
     // Another machine, boot or container: it cannot be asked. A working file that has not
     // changed for a day is no longer written; its change time is one nobody can set back.
     const qint64 changed = std::max(qint64(file.st_mtim.tv_sec), qint64(file.st_ctim.tv_sec));
@@ -272,7 +305,7 @@ int TWorkingFile::Publish(int to, const QByteArray &toPath, const QByteArray &na
     if (FFd < 0 || FPublished)
         return ENOENT;
     // An unnamed file is dated before it appears; a named one once it has its name, so that
-    // as a working file it never looks older than it is.
+    // as a working file it never looks older than it is (but for the last way below).
     const auto published = [&] {
         if (FDated && !FName.isEmpty())
             ::utimensat(to, name.constData(), FTimes, AT_SYMLINK_NOFOLLOW);
@@ -327,6 +360,9 @@ int TWorkingFile::Publish(int to, const QByteArray &toPath, const QByteArray &na
     // whole file moved onto it while it is still that file. First the working file says
     // which name it is taking, so that, should the program be killed between the two steps,
     // the next batch into the folder finds the empty file and finishes the move.
+    // It is dated first: the batch that may have to finish the move cannot know the memo.
+    if (FDated)
+        ::utimensat(FFolder, FName.constData(), FTimes, AT_SYMLINK_NOFOLLOW);
     const QByteArray stem = FName.left(FName.lastIndexOf('.'));
     if (const int failed = moveTo(FFolder, FFolderPath, stem + PublishingTag(name)))
         return failed;
@@ -379,12 +415,14 @@ void TWorkingFile::ClearAbandoned(int folder)
         names << QByteArray(entry->d_name);
     ::closedir(dir);
 
+    // Only this user's own: another user's file is never removed or moved, nor written over,
+    // whatever its name says.
     for (const QByteArray &name : std::as_const(names)) {
         TParsed parsed;
         struct stat status;
-        if (!name.startsWith(kPrefix) || !Parse(name, &parsed)
+        if (!name.startsWith(kPrefix) || !Parse(name, &parsed) || parsed.owner.user != Self().user
             || ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISREG(status.st_mode) || OwnerRuns(parsed.owner, status))
+            || !S_ISREG(status.st_mode) || !Mine(status) || OwnerRuns(parsed.owner, status))
             continue;
         if (!parsed.publishing.isEmpty()) {
             // Killed between taking a name and moving the whole file onto it: the empty file
@@ -393,7 +431,7 @@ void TWorkingFile::ClearAbandoned(int folder)
                 struct stat empty;
                 if (PublishingTag(target) == ".to-" + parsed.publishing
                     && ::fstatat(folder, target.constData(), &empty, AT_SYMLINK_NOFOLLOW) == 0
-                    && S_ISREG(empty.st_mode) && empty.st_size == 0
+                    && S_ISREG(empty.st_mode) && empty.st_size == 0 && Mine(empty)
                     && ::renameat(folder, name.constData(), folder, target.constData()) == 0)
                     break;
             }

@@ -43,10 +43,11 @@ public:
     // Removes it; 0, or the errno when it could not be removed.
     int Remove();
 
-    // Clears what killed runs left in the folder open as `folder`: their hidden working files,
-    // and a publication they were in the middle of, which is finished (the file was whole).
-    // Nothing else is touched: no file of the user's, whatever its name, and no working file
-    // of a program still running, here or on another machine.
+    // Clears what killed runs of this user's left in the folder open as `folder`: their hidden
+    // working files, and a publication they were in the middle of, which is finished (the file
+    // was whole) onto the user's own empty file. Nothing else is touched: no other file of the
+    // user's, whatever its name, no working file of a program that may still run, here or on
+    // another machine, and nothing of another user's.
     static void ClearAbandoned(int folder);
     // Removes every named working file of this process with plain system calls, for a program
     // being ended without its destructors.

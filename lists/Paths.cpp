@@ -6,11 +6,12 @@
 #include <QFileInfo>
 #include <QList>
 
-#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,8 +45,10 @@ QString ShownPath(const QByteArray &path)
     return ShownPath(DecodedPath(path));
 }
 
-QByteArray FolderOfShownPath(const QString &path)
+QByteArray FolderOfShownPath(const QString &path, bool *unclear)
 {
+    if (unclear)
+        *unclear = false;
     const QByteArray plain = NativePath(path);
     if (!path.contains(QChar::ReplacementCharacter) || !path.startsWith(u'/'))
         return plain;
@@ -53,7 +56,6 @@ QByteArray FolderOfShownPath(const QString &path)
     for (const QString &step : path.split(u'/', Qt::SkipEmptyParts)) {
         QByteArray chosen = NativePath(step);
         if (step.contains(QChar::ReplacementCharacter)) {
-            // Of the entries that read as the step, the first folder in byte order.
             QList<QByteArray> matches;
             if (DIR *dir = ::opendir(folder.constData())) {
                 while (const dirent *entry = ::readdir(dir)) {
@@ -63,13 +65,77 @@ QByteArray FolderOfShownPath(const QString &path)
                 }
                 ::closedir(dir);
             }
-            std::sort(matches.begin(), matches.end());
+            // Two folders that read alike: taking either could put the outputs in the other.
+            if (matches.size() > 1) {
+                if (unclear)
+                    *unclear = true;
+                return QByteArray();
+            }
             if (!matches.isEmpty())
                 chosen = matches.constFirst();
         }
         folder = JoinPath(folder, chosen);
     }
     return folder;
+}
+
+namespace {
+
+// The folder to open what is left of `path` from, `rest`: the current one for a path short
+// enough to be taken whole, else one entered in pieces shorter than PATH_MAX, each ending at a
+// "/", as the kernel itself would step through them. -1 with the errno.
+int FolderToOpenFrom(const QByteArray &path, QByteArray *rest)
+{
+    int folder = AT_FDCWD;
+    qsizetype from = 0;
+    while (path.size() - from >= PATH_MAX) {
+        const qsizetype cut = path.lastIndexOf('/', from + PATH_MAX - 2);
+        const int next = cut < from ? -1
+            : ::openat(folder, path.mid(from, cut - from + 1).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int error = cut < from ? ENAMETOOLONG : errno;
+        if (folder != AT_FDCWD)
+            ::close(folder);
+        if (next < 0) {
+            errno = error;
+            return -1;
+        }
+        folder = next;
+        from = cut + 1;
+    }
+    *rest = from == 0 ? path : path.mid(from);
+    if (from > 0 && rest->isEmpty())
+        *rest = "."; // the path ended with "/"
+    return folder;
+}
+
+} // namespace
+
+int OpenPath(const QByteArray &path, int flags)
+{
+    QByteArray rest;
+    const int folder = FolderToOpenFrom(path, &rest);
+    if (folder == -1)
+        return -1;
+    const int fd = ::openat(folder, rest.constData(), flags);
+    const int error = errno;
+    if (folder != AT_FDCWD)
+        ::close(folder);
+    errno = error;
+    return fd;
+}
+
+int StatPath(const QByteArray &path, struct stat *status)
+{
+    QByteArray rest;
+    const int folder = FolderToOpenFrom(path, &rest);
+    if (folder == -1)
+        return -1;
+    const int result = ::fstatat(folder, rest.constData(), status, 0);
+    const int error = errno;
+    if (folder != AT_FDCWD)
+        ::close(folder);
+    errno = error;
+    return result;
 }
 
 QString FileNamePart(const QString &path)

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct stat;
+
 // Paths use "/" alone; "\" and ":" are ordinary characters in Linux names.
 //
 // A name on disk is a string of bytes that need not be UTF-8 (a memo copied from an old
@@ -23,7 +25,15 @@ QString ShownPath(const QString &path);
 
 // The folder a chooser's answer names, bytes and all. A chooser gives text, in which a name
 // that is not UTF-8 reads with U+FFFD: such a step is matched against its folder's entries.
-QByteArray FolderOfShownPath(const QString &path);
+// Nothing, with `unclear` set, where a step reads as more than one folder: which was chosen
+// cannot be told.
+QByteArray FolderOfShownPath(const QString &path, bool *unclear = nullptr);
+
+// As ::open (without O_CREAT) and ::stat, links followed, also for a path longer than the
+// system takes in one call (PATH_MAX), which a memo deep in a phone's folders can have: its
+// folders are entered a piece at a time. -1 with the errno when it fails.
+int OpenPath(const QByteArray &path, int flags);
+int StatPath(const QByteArray &path, struct stat *status);
 
 // Text after the last "/".
 QString FileNamePart(const QString &path);

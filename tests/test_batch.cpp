@@ -2,6 +2,7 @@
 // judgement of each file, trees kept, and what the window shows of it all.
 #include "app/ConverterForm.h"
 #include "app/ListView.h"
+#include "lists/Paths.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/SlowMount.h"
 #include "tests/support/TestSupport.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -333,7 +335,7 @@ private slots:
     void treeFolderNameTaken()
     {
         QFETCH(bool, link);
-        const TStandInCodec codec("echo \"$in\" > \"$out\"");
+        const TStandInCodec codec("echo 'size=       1kB time=00:00:01.00'\necho \"$in\" > \"$out\"");
         TSession batch(codec.Dir());
         batch.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&batch.form));
@@ -352,7 +354,8 @@ private slots:
         Drop(batch.form.AMRListView, {QUrl::fromLocalFile(batch.Path("Recordings"))});
         QVERIFY(batch.Convert(out));
         QCOMPARE(batch.seam.Texts(), QStringList({kFailedText, kSuccessText}));
-        QCOMPARE(batch.seam.messages.first().details.section('\n', 0, 0),
+        // Only that: the codec, which did its part, has nothing to say about it.
+        QCOMPARE(batch.seam.messages.first().details,
                  "Can't make the folder \"" + out + "/Recordings/2019-03-01\": a file or a link has its name.");
         QCOMPARE(Outputs(batch.form.AMRListView), QStringList({"", out + "/Recordings/top.mp3"}));
         QCOMPARE(FolderSnapshot(batch.Path("elsewhere")), before);
@@ -369,6 +372,7 @@ private slots:
     {
         const TStandInCodec codec("echo data > \"$out\"");
         TSession batch(codec.Dir());
+        const auto removeAll = qScopeGuard([&] { RemoveTree(batch.dir.path()); });
         batch.Add({Touch(batch.Path("in/memo.amr"))});
         const QByteArray folder = QFile::encodeName(batch.dir.path()) + "/Ausgabe \xe9";
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
@@ -377,6 +381,20 @@ private slots:
         QCOMPARE(OutputPaths(batch.form.AMRListView), QList<QByteArray>{folder + "/memo.mp3"});
         char mark[8];
         QCOMPARE(::getxattr((folder + "/memo.mp3").constData(), "user.tolvane.working", mark, sizeof mark), -1);
+
+        // Once another folder's name reads the same, the answer names neither for sure: the
+        // batch refuses rather than pick one.
+        const QByteArray other = QFile::encodeName(batch.dir.path()) + "/Ausgabe \xe8";
+        QCOMPARE(::mkdir(other.constData(), 0755), 0);
+        batch.seam.messages.clear();
+        QVERIFY(batch.Convert(QFile::decodeName(folder)));
+        QCOMPARE(batch.seam.Texts(), QStringList{"More than one folder reads as \"" + QFile::decodeName(folder)
+                                                 + "\": rename one of them, then choose it again."});
+        QCOMPARE(batch.seam.messages.first().caption, QString("ERROR"));
+        QCOMPARE(batch.seam.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(OutputPaths(batch.form.AMRListView), QList<QByteArray>{folder + "/memo.mp3"});
+        QCOMPARE(NamesIn(folder), QList<QByteArray>{"memo.mp3"});
+        QCOMPARE(NamesIn(other), QList<QByteArray>());
     }
 
     // A phone's mount that stops answering while a batch writes to it holds neither the
@@ -470,6 +488,68 @@ private slots:
         QVERIFY(batch.seam.messages.at(1).details.contains("third.amr"));
         QCOMPARE(Outputs(batch.form.AMRListView),
                  QStringList({"", batch.Path("in/slow.mp3"), "", batch.Path("in/fourth.mp3")}));
+    }
+
+    // A memo rewritten or replaced while its codec reads it is no result, whether it is the
+    // row being converted or one converted ahead: the row fails with why, and nothing of it
+    // is kept.
+    void memoChangedWhileConverting_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<int>("codecs");
+        QTest::newRow("rewritten, the current row") << QByteArray("echo another recording > \"$in\"") << 1;
+        QTest::newRow("replaced, converted ahead")
+            << QByteArray("echo another recording > \"$in.new\"; mv \"$in.new\" \"$in\"") << 3;
+    }
+    void memoChangedWhileConverting()
+    {
+        QFETCH(QByteArray, change);
+        QFETCH(int, codecs);
+        const TStandInCodec codec("case \"$in\" in *slow*) sleep 0.3 ;; *changing*) " + change + " ;; esac\n"
+                                  "echo data > \"$out\"");
+        TSession batch(codec.Dir(), codecs);
+        const QStringList inputs{Touch(batch.Path("in/slow.amr")), Touch(batch.Path("in/changing.amr")),
+                                 Touch(batch.Path("in/good.amr"))};
+        batch.Add(inputs);
+        const QString out = batch.Path("out");
+        QDir().mkpath(out);
+        QVERIFY(batch.Convert(out));
+        QCOMPARE(batch.seam.Texts(), QStringList({kFailedText, kSuccessText}));
+        QCOMPARE(batch.seam.messages.first().details, QString("The file changed while it was converted."));
+        QCOMPARE(Outputs(batch.form.AMRListView), QStringList({out + "/slow.mp3", "", out + "/good.mp3"}));
+        QCOMPARE(Entries(out), QStringList({"good.mp3", "slow.mp3"}));
+    }
+
+    // A memo whose whole path is longer than the system takes in one call (PATH_MAX) is
+    // converted by the real codec, as is the one converted ahead beside it, into the same
+    // deep tree below the output folder.
+    void pathLongerThanPathMax()
+    {
+        TSession batch;
+        const auto removeAll = qScopeGuard([&] { RemoveTree(batch.dir.path()); });
+        // The shell goes down a step at a time, as no single call could.
+        const QString step(200, 'd');
+        const QString script = "mkdir \"$1\" && cd \"$1\" && for i in $(seq 22); do mkdir \"$2\" && cd -P \"$2\"; done"
+                               " && cp \"$3\" a.amr && cp \"$3\" b.amr";
+        QCOMPARE(QProcess::execute("sh", {"-c", script, "sh", batch.Path("Phone"), step, SharedMemo()}), 0);
+        QByteArray deep = "/Phone";
+        for (int i = 0; i < 22; ++i)
+            deep += '/' + step.toLatin1();
+        QVERIFY(batch.dir.path().size() + deep.size() > PATH_MAX);
+        Drop(batch.form.AMRListView, {QUrl::fromLocalFile(batch.Path("Phone"))});
+        QCOMPARE(RowCount(batch.form.AMRListView), 2);
+        QDir().mkpath(batch.Path("out"));
+        QVERIFY(batch.Convert(batch.Path("out"), 60000));
+        QCOMPARE(batch.seam.Texts(), QStringList{kSuccessText});
+        const QByteArray below = QFile::encodeName(batch.Path("out")) + deep;
+        QCOMPARE(OutputPaths(batch.form.AMRListView), QList<QByteArray>({below + "/a.mp3", below + "/b.mp3"}));
+        for (const QByteArray &output : OutputPaths(batch.form.AMRListView)) {
+            QFile made;
+            QVERIFY(made.open(OpenPath(output, O_RDONLY | O_CLOEXEC), QIODevice::ReadOnly, QFile::AutoCloseHandle));
+            const TProbe probe = Probe(Touch(batch.Path("near.mp3"), made.readAll())); // a path ffprobe takes
+            QCOMPARE(probe.codec, QString("mp3"));
+            QVERIFY2(qAbs(probe.duration - 2) < 0.3, qPrintable(QString::number(probe.duration)));
+        }
     }
 
     // Two windows converting into one folder: each file appears only whole, the one that
@@ -755,6 +835,7 @@ echo "$in" > "$out")sh");
     void everyKindOfRecording()
     {
         TSession batch;
+        const auto removeAll = qScopeGuard([&] { RemoveTree(batch.dir.path()); });
         batch.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&batch.form));
         const QString phone = batch.Path("Phone");

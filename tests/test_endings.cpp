@@ -10,9 +10,13 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +33,48 @@ QProcessEnvironment WithoutLinks(bool links)
 QStringList Hidden(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\."));
+}
+
+// Another user: nobody, who cannot reach the test's folders until they are opened to all.
+const QStringList kAsNobody{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+
+void OpenToAll(const QString &path)
+{
+    ::chmod(QFile::encodeName(path).constData(), 0755);
+}
+
+// Starts `arguments` as nobody in a mount namespace of its own, behind a /proc that shows no
+// other user's processes (hidepid=2), as a hardened desktop has it.
+void StartBehindHiddenProc(QProcess &process, const QStringList &arguments)
+{
+    process.start("unshare", QStringList{"-m", "--", "sh", "-c",
+                                         "mount -t proc -o hidepid=2 proc /proc && exec \"$@\"", "sh"}
+                                 + kAsNobody + arguments);
+}
+
+// Why no other user behind a hidden /proc can be had here, or nothing.
+QString NoHiddenProc()
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    StartBehindHiddenProc(probe, {"true"});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return "cannot run nobody behind a hidepid=2 /proc in a mount namespace of its own here: "
+            + QString::fromLocal8Bit(probe.readAll()).trimmed();
+    return {};
+}
+
+struct stat StatOf(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 } // namespace
@@ -136,12 +182,14 @@ private slots:
         const QString out = dir.filePath("out");
         QDir().mkpath(out);
         Touch(out + "/.tolvane-mine.part", "the user's");
+        const QString input = Touch(dir.filePath("in/memo.amr"));
+        const struct timespec recorded[2] = {{1400000060, 0}, {1400000000, 123456789}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(input).constData(), recorded, 0);
         QProcess child;
         QProcessEnvironment environment = WithoutLinks(false);
         environment.insert("TOLVANE_STALL_PUBLISH", "1");
         child.setProcessEnvironment(environment);
-        child.start(FChild, {codec.Dir(), out, "2", Touch(dir.filePath("in/memo.amr")),
-                             Touch(dir.filePath("in/long.amr"))});
+        child.start(FChild, {codec.Dir(), out, "2", input, Touch(dir.filePath("in/long.amr"))});
         QTRY_VERIFY(QFileInfo::exists(out + "/memo.mp3")); // the empty file that takes the name
         QTRY_COMPARE(Hidden(out).size(), 3); // memo's whole file, long's half one, the user's
         ::kill(pid_t(child.processId()), SIGKILL);
@@ -156,6 +204,9 @@ private slots:
         QFile memo(out + "/memo.mp3");
         QVERIFY(memo.open(QIODevice::ReadOnly));
         QCOMPARE(memo.readAll(), QByteArray("whole\n"));
+        // Dated as its memo, though its own run never got that far.
+        QCOMPARE(StatOf(memo.fileName()).st_mtim.tv_sec, recorded[1].tv_sec);
+        QCOMPARE(StatOf(memo.fileName()).st_mtim.tv_nsec, recorded[1].tv_nsec);
     }
 
     // A batch onto a memory card killed mid-file, then another into it: no half file under a
@@ -215,6 +266,132 @@ private slots:
         QFile memo(out + "/memo.mp3");
         QVERIFY(memo.open(QIODevice::ReadOnly));
         QCOMPARE(memo.readAll(), QByteArray("begun\nwhole\n"));
+    }
+
+    // Two users convert into one folder of a memory card at once, the second behind a /proc
+    // that hides the first's processes, on a card that shows every file as the second's: the
+    // first's batch, which the second cannot see, keeps its working file and ends whole.
+    void anotherUsersBatchOnACard()
+    {
+        if (const QString why = NoHiddenProc(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        TMemoryCard card(32, "uid=65534,gid=65534");
+        if (!card.SkipReason().isEmpty())
+            QSKIP(qPrintable(card.SkipReason()));
+        OpenToAll(QFileInfo(card.Path()).path());
+        // The first user's codec waits until the second user's batch is over.
+        const TStandInCodec codec("echo begun > \"$out\"\n"
+                                  "case \"$in\" in *first*) for i in $(seq 400); do\n"
+                                  "  [ -e \"$(dirname \"$0\")/go\" ] && break; sleep 0.05; done ;; esac\n"
+                                  "echo whole >> \"$out\"");
+        OpenToAll(codec.Dir());
+        OpenToAll(codec.Dir() + "amrcodec.dll");
+        QTemporaryDir dir;
+        OpenToAll(dir.path());
+        // A runtime folder of nobody's own, which goes with the test's.
+        const QByteArray runtime = QFile::encodeName(dir.filePath("runtime"));
+        QVERIFY(::mkdir(runtime.constData(), 0700) == 0 && ::chown(runtime.constData(), 65534, 65534) == 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", QFile::decodeName(runtime));
+        QProcess first, second;
+        second.setProcessEnvironment(environment);
+        first.start(FChild, {codec.Dir(), card.Path(), "1", Touch(dir.filePath("first.amr"))});
+        QTRY_COMPARE(Hidden(card.Path()).size(), 1);
+        StartBehindHiddenProc(second, {FChild, codec.Dir(), card.Path(), "1", Touch(dir.filePath("second.amr"))});
+        QVERIFY(second.waitForFinished(20000));
+        const QByteArray said = second.readAll();
+        QVERIFY2(said.contains("message: Success conversion"), said.constData());
+        QCOMPARE(Hidden(card.Path()).size(), 1);
+        Touch(codec.Dir() + "go");
+        QVERIFY(first.waitForFinished(20000));
+        QVERIFY2(first.readAll().contains("message: Success conversion"), "the first user's batch failed");
+        QCOMPARE(Contents(card.Path() + "/first.mp3"), QByteArray("begun\nwhole\n"));
+        QCOMPARE(Contents(card.Path() + "/second.mp3"), QByteArray("begun\nwhole\n"));
+        QCOMPARE(Hidden(card.Path()), QStringList());
+    }
+
+    // In folders every user may write, another user's files named as working files of this
+    // user's that were being published are left alone by this user's next batch there: one
+    // planted over the user's own empty file, and an empty file of another's standing where a
+    // killed run of the user's was to publish.
+    void othersFilesInASharedFolderStay()
+    {
+        if (const QString why = NoHiddenProc(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const TStandInCodec codec("echo whole > \"$out\"");
+        QTemporaryDir dir;
+        OpenToAll(dir.path());
+        const QString killed = dir.filePath("killed");
+        const QString shared = dir.filePath("shared");
+        for (const QString &folder : {killed, shared}) {
+            QDir().mkpath(folder);
+            ::chmod(QFile::encodeName(folder).constData(), 01777);
+        }
+        // A real name of this user's, in the middle of publishing "victim.mp3".
+        QProcess child;
+        QProcessEnvironment environment = WithoutLinks(false);
+        environment.insert("TOLVANE_STALL_PUBLISH", "1");
+        child.setProcessEnvironment(environment);
+        child.start(FChild, {codec.Dir(), killed, "1", Touch(dir.filePath("in/victim.amr"))});
+        QTRY_VERIFY(QFileInfo::exists(killed + "/victim.mp3"));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        QTRY_COMPARE(ChildProcessCount(), 0);
+        const QStringList publishing = Hidden(killed);
+        QCOMPARE(publishing.size(), 1);
+
+        // The other user plants that name beside the user's own empty victim.mp3, and puts an
+        // empty file of theirs where the killed run's stood.
+        Touch(shared + "/victim.mp3", "");
+        QFile::remove(killed + "/victim.mp3");
+        QCOMPARE(QProcess::execute(kAsNobody.constFirst(),
+                                   kAsNobody.mid(1) + QStringList{"sh", "-c", "printf planted > \"$1\"; : > \"$2\"",
+                                                                  "sh", shared + '/' + publishing.constFirst(),
+                                                                  killed + "/victim.mp3"}),
+                 0);
+        for (const QString &folder : {shared, killed}) {
+            TBatchRecorder next(JobOf(TDirection::AmrToMp3, {Touch(dir.filePath("in/other.amr"))}, folder, codec.Dir()),
+                                {1, 50});
+            next.Start();
+            QVERIFY(next.WaitForEnd());
+            QCOMPARE(next.events.filter("converted").size(), 1);
+        }
+        QCOMPARE(StatOf(shared + "/victim.mp3").st_uid, 0u);
+        QCOMPARE(Contents(shared + "/victim.mp3"), QByteArray());
+        QCOMPARE(StatOf(shared + '/' + publishing.constFirst()).st_uid, 65534u);
+        QCOMPARE(Contents(shared + '/' + publishing.constFirst()), QByteArray("planted"));
+        QCOMPARE(StatOf(killed + "/victim.mp3").st_uid, 65534u);
+        QCOMPARE(Contents(killed + "/victim.mp3"), QByteArray());
+    }
+
+    // A batch killed while its parent does not reap it (a zombie) has ended: the next batch
+    // into its folder clears its working file.
+    void zombieOwnersFileIsCleared()
+    {
+        const TStandInCodec codec("echo begun > \"$out\"\nexec sleep 60");
+        QTemporaryDir dir;
+        const QString out = dir.filePath("out");
+        QDir().mkpath(out);
+        // The shell starts the batch, says its pid, and becomes a program that never reaps it.
+        QProcess parent;
+        parent.setProcessEnvironment(WithoutLinks(false));
+        parent.start("sh", {"-c", "\"$0\" \"$@\" >/dev/null & echo $!; exec sleep 60", FChild, codec.Dir(), out,
+                            "1", Touch(dir.filePath("in/memo.amr"))});
+        const auto end = qScopeGuard([&] {
+            parent.kill();
+            parent.waitForFinished(5000);
+        });
+        QVERIFY(parent.waitForReadyRead(10000));
+        const qint64 batch = parent.readLine().trimmed().toLongLong();
+        QTRY_COMPARE(Hidden(out).size(), 1);
+        ::kill(pid_t(batch), SIGKILL);
+        QTRY_VERIFY(!ProcessAlive(batch));
+        QVERIFY(QFileInfo::exists(QString("/proc/%1").arg(batch))); // not reaped
+
+        TBatchRecorder next(JobOf(TDirection::AmrToMp3, {}, out, codec.Dir()), {1, 50});
+        next.Start();
+        QVERIFY(next.WaitForEnd());
+        QCOMPARE(Hidden(out), QStringList());
     }
 
     // Closing the program while a walk waits for a mount that never answers ends it at once.

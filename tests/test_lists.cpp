@@ -342,6 +342,7 @@ private slots:
     void namesThatAreNotText()
     {
         QTemporaryDir dir;
+        const auto removeAll = qScopeGuard([&] { RemoveTree(dir.path()); });
         const QByteArray root = QFile::encodeName(dir.path());
         const QByteArray latin1 = root + "/M\xe9mo.amr", other = root + "/M\xe8mo.amr",
                          utf8 = root + "/M\xc3\xa9mo.amr";

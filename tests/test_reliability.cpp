@@ -234,6 +234,7 @@ private slots:
         if (!card.SkipReason().isEmpty())
             QSKIP(qPrintable(card.SkipReason()));
         QTemporaryDir dir;
+        const auto removeAll = qScopeGuard([&] { RemoveTree(dir.path()); });
         const QByteArray root = QFile::encodeName(dir.path());
         QStringList songs{dir.filePath("Meeting 10:30.mp3"), dir.filePath("What now?.mp3"),
                           dir.filePath("plain.mp3")};

@@ -171,6 +171,11 @@ long ResidentKiB()
     return 0;
 }
 
+void RemoveTree(const QString &folder)
+{
+    QProcess::execute("rm", {"-rf", "--", folder});
+}
+
 QMap<QString, QByteArray> FolderSnapshot(const QString &dir)
 {
     QMap<QString, QByteArray> snapshot;

@@ -61,6 +61,10 @@ void NotACodec(qint64 pid);
 bool ProcessAlive(qint64 pid); // exists and is not a zombie
 long ResidentKiB();
 
+// Removes a folder and all below it, also names that are not UTF-8 (which QTemporaryDir
+// goes by as text, and cannot remove) and paths too long for one call.
+void RemoveTree(const QString &folder);
+
 // Every entry below `dir` (relative name) with a checksum of its contents.
 QMap<QString, QByteArray> FolderSnapshot(const QString &dir);
 

@@ -55,7 +55,7 @@ QString TMemoryCard::Unusable()
     return reason;
 }
 
-TMemoryCard::TMemoryCard(int mebibytes)
+TMemoryCard::TMemoryCard(int mebibytes, const QString &options)
 {
     FSkipReason = Unusable();
     if (!FSkipReason.isEmpty())
@@ -86,7 +86,10 @@ TMemoryCard::TMemoryCard(int mebibytes)
     FDriver.setProcessChannelMode(QProcess::MergedChannels);
     FDriver.setStandardOutputFile(FDir.filePath("driver.log"));
     FDriver.setStandardInputFile(QProcess::nullDevice());
-    FDriver.start(Tool("mount.exfat-fuse"), {"-d", FDevice, FMountPoint});
+    QStringList arguments{"-d"};
+    if (!options.isEmpty())
+        arguments << "-o" << options;
+    FDriver.start(Tool("mount.exfat-fuse"), arguments << FDevice << FMountPoint);
     if (FDriver.waitForStarted(10000))
         NotACodec(FDriver.processId());
     for (int waited = 0; !IsMounted(FMountPoint, "fuseblk"); waited += 10) {

@@ -22,11 +22,14 @@
 // and setting only one of the two times is ignored without an error; an open file that is
 // removed stays as .fuse_hidden… until it is closed.
 //
+// Mounted by root, the card is open to every user (exfat-fuse adds allow_other) and shows
+// every file as its owner's: root's, or the user `options` names ("uid=65534,gid=65534").
+//
 // The driver runs as a child of the test (ChildProcessCount() counts it). Leaving scope
 // unmounts the card, ends the driver, frees the loop device and removes the image.
 class TMemoryCard {
 public:
-    explicit TMemoryCard(int mebibytes = 32);
+    explicit TMemoryCard(int mebibytes = 32, const QString &options = {});
     ~TMemoryCard();
     TMemoryCard(const TMemoryCard &) = delete;
     TMemoryCard &operator=(const TMemoryCard &) = delete;
