@@ -46,7 +46,7 @@ int EnterOrMake(int parent, const QByteArray &name, bool make, int *error, bool 
 TOutputFolders::TOutputFolders(QByteArray root, bool makes) : FMakes(makes)
 {
     FRoot.path = std::move(root);
-    FRoot.fd = ::open(FRoot.path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    FRoot.fd = OpenPath(FRoot.path, O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (FRoot.fd < 0) {
         FRoot.error = errno;
         FRoot.failedAt = FRoot.path;

@@ -108,6 +108,10 @@
         <extracomment>The codec program could not be started (translate the meaning; the English spelling is kept as it always was)</extracomment>
         <translation>Nie można rozpocząć dekodowania dźwięku.</translation>
     </message>
+    <message>
+        <source>The file changed while it was converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -401,6 +405,11 @@
         <extracomment>Tooltip of the batch&apos;s progress bar</extracomment>
         <translation>Ukończone pliki: %1 z %2</translation>
     </message>
+    <message>
+        <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
+        <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFolderProblem</name>
@@ -415,6 +424,18 @@
     <message>
         <source>Not a regular file.</source>
         <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The same folder as one above it: searched only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too deep: the folders below it were not searched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search ended before it was done: files it had not reached are not listed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
