@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر الملف أثناء تحويله.</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يظهر أكثر من مجلد باسم «%1»: أعد تسمية أحدها، ثم حدّد المجلد من جديد.</translation>
     </message>
 </context>
 <context>
@@ -442,15 +442,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>هو نفسه أحد المجلدات التي تعلوه: لم يُبحث فيه إلا مرة واحدة.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>عميق جدًا: لم يُبحث في المجلدات التي تحته.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى البحث قبل اكتماله: الملفات التي لم يصل إليها غير مدرجة في القائمة.</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde während der Konvertierung geändert.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Ordner werden als „%1“ angezeigt: Benennen Sie einen davon um und wählen Sie den Ordner dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -422,15 +422,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derselbe Ordner wie ein übergeordneter Ordner: nur einmal durchsucht.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu tief verschachtelt: Die Unterordner wurden nicht durchsucht.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche brach vorzeitig ab: Dateien, die sie noch nicht erreicht hatte, fehlen in der Liste.</translation>
     </message>
 </context>
 </TS>

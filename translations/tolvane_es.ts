@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió mientras se convertía.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hay más de una carpeta que se muestra como «%1»: cambie el nombre de una de ellas y vuelva a seleccionar la carpeta.</translation>
     </message>
 </context>
 <context>
@@ -422,15 +422,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la misma carpeta que una carpeta superior: solo se buscó en ella una vez.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado profunda: no se buscó en sus subcarpetas.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda terminó antes de completarse: los archivos a los que aún no había llegado no aparecen en la lista.</translation>
     </message>
 </context>
 </TS>

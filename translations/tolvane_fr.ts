@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été modifié pendant sa conversion.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs dossiers s’affichent sous le nom « %1 » : renommez l’un d’eux, puis choisissez de nouveau le dossier.</translation>
     </message>
 </context>
 <context>
@@ -422,15 +422,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est le même dossier qu’un dossier parent : parcouru une seule fois.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop profond : ses sous-dossiers n’ont pas été parcourus.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parcours des dossiers s’est interrompu avant la fin : les fichiers qu’il n’avait pas encore atteints ne figurent pas dans la liste.</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>रूपांतरण के दौरान फ़ाइल बदल गई।</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एक से अधिक फ़ोल्डर &quot;%1&quot; के रूप में दिखते हैं: उनमें से किसी एक का नाम बदलें, फिर फ़ोल्डर दोबारा चुनें।</translation>
     </message>
 </context>
 <context>
@@ -422,15 +422,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह वही फ़ोल्डर है जो इसके ऊपर भी है: इसमें केवल एक बार खोज की गई।</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बहुत गहराई पर है: इसके नीचे के फ़ोल्डरों में खोज नहीं की गई।</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>खोज पूरी होने से पहले ही रुक गई: जिन फ़ाइलों तक वह नहीं पहुँची थी, वे सूची में नहीं हैं।</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>File berubah saat sedang dikonversi.</translation>
     </message>
 </context>
 <context>
@@ -398,7 +398,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lebih dari satu folder tampil sebagai &quot;%1&quot;: ganti nama salah satunya, lalu pilih folder tersebut lagi.</translation>
     </message>
 </context>
 <context>
@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder yang sama dengan salah satu folder di atasnya: hanya ditelusuri sekali.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terlalu dalam: folder di bawahnya tidak ditelusuri.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Penelusuran berhenti sebelum selesai: file yang belum dicapainya tidak tercantum dalam daftar.</translation>
     </message>
 </context>
 </TS>

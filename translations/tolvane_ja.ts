@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中にファイルが変更されました。</translation>
     </message>
 </context>
 <context>
@@ -398,7 +398,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」と表示されるフォルダーが複数あります：いずれかの名前を変更してから、もう一度フォルダーを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>上位のフォルダーと同一のフォルダーです：1 回だけ検索しました。</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>階層が深すぎます：その下のフォルダーは検索しませんでした。</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索が途中で終了しました：まだ到達していなかったファイルは一覧に含まれていません。</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>변환하는 동안 파일이 변경되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -398,7 +398,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”(으)로 표시되는 폴더가 둘 이상 있습니다: 그중 하나의 이름을 바꾼 다음 폴더를 다시 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>상위 폴더 중 하나와 같은 폴더입니다: 한 번만 검색했습니다.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>너무 깊습니다: 그 아래의 폴더는 검색하지 않았습니다.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>검색이 도중에 끝났습니다: 아직 검색하지 못한 파일은 목록에 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zmienił się w trakcie konwersji.</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kilka folderów wyświetla się jako „%1”: zmień nazwę jednego z nich, a następnie ponownie wybierz folder.</translation>
     </message>
 </context>
 <context>
@@ -427,15 +427,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten sam folder co jeden z folderów nadrzędnych: przeszukany tylko raz.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt głęboko zagnieżdżony: jego podfoldery nie zostały przeszukane.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeszukiwanie zakończyło się przedwcześnie: pliki, do których jeszcze nie dotarło, nie znalazły się na liście.</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изменился во время конвертации.</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Несколько папок отображаются как «%1»: переименуйте одну из них и выберите папку снова.</translation>
     </message>
 </context>
 <context>
@@ -427,15 +427,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это та же папка, что и одна из родительских: поиск в ней выполнен только один раз.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком глубокая вложенность: поиск в подпапках не выполнялся.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск завершился преждевременно: файлы, до которых он не дошёл, не попали в список.</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dönüştürülürken değişti.</translation>
     </message>
 </context>
 <context>
@@ -398,7 +398,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Birden fazla klasör “%1” olarak görünüyor: birini yeniden adlandırın, ardından klasörü tekrar seçin.</translation>
     </message>
 </context>
 <context>
@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst klasörlerden biriyle aynı klasör: yalnızca bir kez tarandı.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok derin: altındaki klasörler taranmadı.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama tamamlanmadan sona erdi: henüz ulaşılmamış dosyalar listede yok.</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл змінився під час конвертування.</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кілька папок відображаються як «%1»: перейменуйте одну з них і виберіть папку знову.</translation>
     </message>
 </context>
 <context>
@@ -427,15 +427,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це та сама папка, що й одна з батьківських: пошук у ній виконано лише один раз.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надто глибока вкладеність: пошук у підпапках не виконувався.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук завершився передчасно: файли, до яких він не дійшов, не потрапили до списку.</translation>
     </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đã thay đổi trong khi đang được chuyển đổi.</translation>
     </message>
 </context>
 <context>
@@ -398,7 +398,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Có nhiều hơn một thư mục hiển thị là &quot;%1&quot;: hãy đổi tên một trong số đó, rồi chọn lại thư mục.</translation>
     </message>
 </context>
 <context>
@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính là một thư mục cấp trên của nó: chỉ được tìm kiếm một lần.</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá sâu: các thư mục bên dưới không được tìm kiếm.</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc tìm kiếm đã kết thúc trước khi hoàn tất: các tệp chưa được tìm tới không có trong danh sách.</translation>
     </message>
 </context>
 </TS>

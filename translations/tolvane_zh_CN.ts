@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The file changed while it was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件在转换过程中发生了变化。</translation>
     </message>
 </context>
 <context>
@@ -398,7 +398,7 @@
     <message>
         <source>More than one folder reads as &quot;%1&quot;: rename one of them, then choose it again.</source>
         <extracomment>%1 is the chosen folder, in which an unreadable character shows as &quot;�&quot;; another folder&apos;s name reads the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有多个文件夹显示为“%1”：请重命名其中一个，然后重新选择文件夹。</translation>
     </message>
 </context>
 <context>
@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>The same folder as one above it: searched only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>与某个上级文件夹是同一个文件夹：只搜索了一次。</translation>
     </message>
     <message>
         <source>Too deep: the folders below it were not searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>层级过深：未搜索其下的文件夹。</translation>
     </message>
     <message>
         <source>The search ended before it was done: files it had not reached are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索中途结束：尚未搜索到的文件未列出。</translation>
     </message>
 </context>
 </TS>
