@@ -5,8 +5,6 @@
 #include "convert/WorkingFile.h"
 #include "lists/Paths.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -60,57 +58,84 @@ TOutputFolders::TOutputFolders(QByteArray root, bool makes) : FMakes(makes)
 
 TOutputFolders::~TOutputFolders()
 {
-    QSet<int> open{FRoot.fd}; // a step that is none shares its parent's
-    for (const TFolder &folder : std::as_const(FBelow))
-        open.insert(folder.fd);
-    for (const int fd : std::as_const(open)) {
-        if (fd >= 0)
-            ::close(fd);
+    for (const TFolder &folder : std::as_const(FBelow)) {
+        if (folder.fd >= 0)
+            ::close(folder.fd);
     }
+    if (FRoot.fd >= 0)
+        ::close(FRoot.fd);
 }
 
 TOutputFolders::TFolder TOutputFolders::Folder(const QByteArray &relative)
 {
-    if (relative.isEmpty() || FRoot.fd < 0)
+    // No step of a tree leaves the chosen folder: "", "." and ".." are none.
+    QList<QByteArray> steps;
+    for (const QByteArray &step : relative.split('/')) {
+        if (!step.isEmpty() && step != "." && step != "..")
+            steps << step;
+    }
+    if (steps.isEmpty() || FRoot.fd < 0)
         return FRoot;
-    if (const auto found = FBelow.constFind(relative); found != FBelow.cend())
+    const QByteArray key = steps.join('/');
+    if (const auto found = FBelow.constFind(key); found != FBelow.cend()) {
+        if (found->fd >= 0) {
+            FHeld.removeOne(key);
+            FHeld.append(key);
+        }
         return *found;
-    const qsizetype slash = relative.lastIndexOf('/');
-    const TFolder parent = Folder(slash < 0 ? QByteArray() : relative.left(slash));
-    const QByteArray name = relative.mid(slash + 1);
-    if (name.isEmpty() || name == "." || name == "..") {
-        // No step of a tree leaves the chosen folder: such a step is none.
-        FBelow.insert(relative, parent);
-        return parent;
     }
-    TFolder folder;
-    if (parent.fd < 0) {
-        folder = parent;
-        folder.path = JoinPath(parent.path, name);
-        FBelow.insert(relative, folder);
-        return folder;
+    // From the deepest folder on the way that is still known, one step at a time.
+    qsizetype known = steps.size() - 1;
+    while (known > 0 && !FBelow.contains(steps.mid(0, known).join('/')))
+        --known;
+    TFolder parent = known == 0 ? FRoot : FBelow.value(steps.mid(0, known).join('/'));
+    for (qsizetype step = known; step < steps.size(); ++step) {
+        const QByteArray name = steps.at(step);
+        const QByteArray at = steps.mid(0, step + 1).join('/');
+        TFolder folder;
+        if (parent.fd < 0) {
+            // Below a folder that could not be had, or that a dry run would make.
+            folder = parent;
+            folder.path = JoinPath(parent.path, name);
+        } else {
+            QByteArray made = name;
+            folder.fd = EnterOrMake(parent.fd, made, FMakes, &folder.error, &folder.notAFolder);
+            // A name a card refuses is made fit; one it takes is never changed.
+            if (folder.fd < 0 && !folder.notAFolder && FMakes && RefusedForName(folder.error)
+                && FitForCards(name) != name) {
+                made = FitForCards(name);
+                int error = 0;
+                folder.fd = EnterOrMake(parent.fd, made, FMakes, &error, &folder.notAFolder);
+                if (folder.fd >= 0 || folder.notAFolder)
+                    folder.error = error;
+            }
+            folder.path = JoinPath(parent.path, made);
+            if (folder.fd >= 0) {
+                folder.error = 0;
+                if (FMakes && !std::exchange(FSwept[at], true))
+                    TWorkingFile::ClearAbandoned(folder.fd);
+            } else if (!FMakes && folder.error == ENOENT) {
+                folder.missing = true;
+            } else {
+                folder.failedAt = folder.path;
+            }
+        }
+        FBelow.insert(at, folder);
+        if (folder.fd >= 0)
+            Hold(at);
+        parent = folder;
     }
-    QByteArray made = name;
-    folder.fd = EnterOrMake(parent.fd, made, FMakes, &folder.error, &folder.notAFolder);
-    // A name a card refuses is made fit; one it takes is never changed.
-    if (folder.fd < 0 && !folder.notAFolder && FMakes && RefusedForName(folder.error)
-        && FitForCards(name) != name) {
-        made = FitForCards(name);
-        int error = 0;
-        folder.fd = EnterOrMake(parent.fd, made, FMakes, &error, &folder.notAFolder);
-        if (folder.fd >= 0 || folder.notAFolder)
-            folder.error = error;
+    return parent;
+}
+
+// A kept tree of thousands of folders holds only the few its latest outputs went to: the
+// others are closed, and entered again, a step at a time, should an output go there later.
+void TOutputFolders::Hold(const QByteArray &relative)
+{
+    constexpr qsizetype kHeldFolders = 32;
+    FHeld.append(relative);
+    while (FHeld.size() > kHeldFolders) {
+        const QByteArray oldest = FHeld.takeFirst();
+        ::close(FBelow.take(oldest).fd);
     }
-    folder.path = JoinPath(parent.path, made);
-    if (folder.fd >= 0) {
-        folder.error = 0;
-        if (FMakes)
-            TWorkingFile::ClearAbandoned(folder.fd);
-    } else if (!FMakes && folder.error == ENOENT) {
-        folder.missing = true;
-    } else {
-        folder.failedAt = folder.path;
-    }
-    FBelow.insert(relative, folder);
-    return folder;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 
 class TOutputFolders {
 public:
@@ -29,16 +30,20 @@ public:
     // The folder `relative` below the chosen one ("" for that one), with every folder on the
     // way made where missing and reused where there: never reached through a link, never
     // made over anything. The first time a folder is had, what killed runs left in it is
-    // cleared.
+    // cleared. Its descriptor is good until the next call.
     TFolder Folder(const QByteArray &relative);
     // The longest name, in bytes, the chosen folder's file system takes.
     int NameMax() const { return FNameMax; }
 
 private:
+    void Hold(const QByteArray &relative);
+
     TFolder FRoot;
     const bool FMakes;
     int FNameMax = 255;
-    QHash<QByteArray, TFolder> FBelow; // by the relative path asked for
+    QHash<QByteArray, TFolder> FBelow; // by the relative path, without "." or ".." steps
+    QList<QByteArray> FHeld;           // the open ones among them, the latest used last
+    QHash<QByteArray, bool> FSwept;    // those whose killed runs' files were cleared
 };
 
 // Whether creating `name` failed for the name alone: the errno a card, a share or a phone
