@@ -56,10 +56,15 @@ QStringList CodecArguments(TDirection direction, const QString &input, const QSt
     // A recording without sound makes the codec fail by its exit status, which nothing a
     // file holds can fake, rather than by its words alone.
     const QStringList logging{"-loglevel", "level+warning", "-stats", "-abort_on", "empty_output"};
+    // The memo is read as a recording, whatever it says it is: a playlist under a memo's
+    // name would have the codec read other files of the user's into the output, or wait for
+    // ever for a live stream.
+    const QStringList reading{"-format_whitelist", "amr,amrnb,amrwb,mov,mp3,aac,wav,ogg,flac,matroska",
+                              "-i", input};
     if (direction == TDirection::AmrToMp3)
-        return logging + QStringList{"-i", input, "-y", "-ab", "64k", "-f", "mp3", output};
-    return logging + QStringList{"-i", input, "-y", "-ac", "1", "-ab", "7.95k", "-ar", "8000",
-                                 "-f", "amr", "-acodec", "amr_nb", output};
+        return logging + reading + QStringList{"-y", "-ab", "64k", "-f", "mp3", output};
+    return logging + reading + QStringList{"-y", "-ac", "1", "-ab", "7.95k", "-ar", "8000",
+                                           "-f", "amr", "-acodec", "amr_nb", output};
 }
 
 bool CodecFilesPresent(const QString &exeDir)
