@@ -58,7 +58,8 @@ void TConsoleFront::Start()
         return End(kNothingStarted);
     }
     if (!FLine.output.isEmpty()) {
-        if (const std::optional<QString> why = TBatch::WhyNoOutputFolder(FLine.output)) {
+        FOutput = AbsolutePath(FLine.output);
+        if (const std::optional<QString> why = TBatch::WhyNoOutputFolder(FOutput)) {
             Failure(QString(), *why);
             return End(kNothingStarted);
         }
@@ -83,8 +84,12 @@ void TConsoleFront::Found(quint64, const QList<TFoundFile> &files)
 
 void TConsoleFront::AddDone(quint64, const QList<TFolderProblem> &problems)
 {
-    for (const TFolderProblem &problem : problems)
-        Failure(ShownPath(problem.path), ProblemText(problem, *FLine.to));
+    for (const TFolderProblem &problem : problems) {
+        // An empty name given is named too, as the empty name it is.
+        const bool given = problem.kind == TFolderProblem::NotThere;
+        Failure(given && problem.path.isEmpty() ? QStringLiteral("\"\"") : ShownPath(problem.path),
+                ProblemText(problem, *FLine.to));
+    }
     FNotAdded += int(problems.size());
     if (!FEnded)
         StartBatch();
@@ -100,8 +105,8 @@ void TConsoleFront::StartBatch()
         const TListRow &listed = FList->Row(row);
         job.rows.append({listed.path, listed.tree, listed.subfolder});
     }
-    job.outputDir = FLine.output.isEmpty() ? QByteArray() : AbsolutePath(FLine.output);
-    job.besideInputs = FLine.output.isEmpty();
+    job.outputDir = FOutput;
+    job.besideInputs = FOutput.isEmpty();
     job.exeDir = QCoreApplication::applicationDirPath() + u'/';
     TBatchOptions options;
     options.codecs = FLine.jobs > 0 ? FLine.jobs : std::max(1, QThread::idealThreadCount());
@@ -109,7 +114,7 @@ void TConsoleFront::StartBatch()
     FBatch.reset(new TBatch(std::move(job), options));
     TBatch *batch = FBatch.get();
     connect(batch, &TBatch::FolderMissing, this, [this] {
-        Failure(QString(), TBatch::WhyFolderMissing(ShownPath(FLine.output)));
+        Failure(QString(), TBatch::WhyFolderMissing(ShownPath(FOutput)));
         End(kNothingStarted);
     }, Qt::QueuedConnection);
     connect(batch, &TBatch::RowReached, this, &TConsoleFront::RowReached, Qt::QueuedConnection);

@@ -52,6 +52,7 @@ private:
 
     const TCommandLine FLine;
     TConsole &FConsole;
+    QByteArray FOutput; // the output folder, absolute; empty for beside the memos
     TConversionList *FList = nullptr;
     TFileAdder *FAdder = nullptr;
     TBatchPtr FBatch;

@@ -178,21 +178,36 @@ QByteArray AbsolutePath(const QByteArray &path)
     QByteArray whole = path;
     if (!path.startsWith('/')) {
         char *here = ::getcwd(nullptr, 0);
-        whole = QByteArray(here ? here : "/") + '/' + path;
+        if (!here)
+            return path; // the current folder is gone: the path fails as given
+        whole = QByteArray(here) + '/' + path;
         std::free(here);
     }
-    QList<QByteArray> steps;
-    for (const QByteArray &step : whole.split('/')) {
+    // A ".." step is the kernel's to take: after a link it leads elsewhere than the text
+    // says. The path up to its last one is resolved as the kernel resolves it.
+    const QList<QByteArray> steps = whole.split('/');
+    const qsizetype lastUp = steps.lastIndexOf("..");
+    QList<QByteArray> kept;
+    qsizetype from = 0;
+    if (lastUp >= 0) {
+        if (char *real = ::realpath(steps.mid(0, lastUp + 1).join('/').constData(), nullptr)) {
+            kept = QByteArray(real).split('/');
+            std::free(real);
+            from = lastUp + 1;
+        }
+    }
+    for (const QByteArray &step : steps.mid(from)) {
         if (step.isEmpty() || step == ".")
             continue;
-        if (step == "..") {
-            if (!steps.isEmpty())
-                steps.removeLast();
+        if (step == "..") { // where the kernel could not resolve it, the text alone
+            if (!kept.isEmpty())
+                kept.removeLast();
             continue;
         }
-        steps << step;
+        kept << step;
     }
-    return '/' + steps.join('/');
+    kept.removeAll(QByteArray());
+    return '/' + kept.join('/');
 }
 
 QString ExeDirOf(const QString &programFile)

@@ -47,7 +47,8 @@ QByteArray DirectoryPart(const QByteArray &path);
 // `name` in `folder`, with one "/" between them, none doubled at the root.
 QByteArray JoinPath(const QByteArray &folder, const QByteArray &name);
 
-// `path` made absolute against the current folder, with "." and ".." steps taken.
+// `path` made absolute against the current folder, with its "." and ".." steps taken as the
+// kernel takes them (a ".." after a link leads to the parent of where the link leads).
 QByteArray AbsolutePath(const QByteArray &path);
 
 // Folder of the program file, ending with "/".
