@@ -11,8 +11,10 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +71,12 @@ void PassHeldMessages()
 
 int main(int argc, char *argv[])
 {
+    // Started with standard input, output or error closed (as some daemons start programs),
+    // the program's own pipes would take their numbers, and its messages would go into them.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", O_RDWR);
+    }
     // The names as given, bytes and all: Qt's own list of arguments turns any that are not
     // UTF-8 into other names.
     QList<QByteArray> arguments;

@@ -164,9 +164,14 @@ bool TCodecRun::Start(const QString &program, const QStringList &arguments)
             ::fcntl(output, F_SETFD, 0);
         // Should this program die without ending it, the codec goes with it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // Ctrl+C in a terminal is the program's to handle: a codec that got it too would end
-        // its file early, and that file could be judged before the program ends the batch.
-        ::setpgid(0, 0);
+        // Ctrl+C and a closed terminal are the program's to handle: a codec that got them too
+        // would end its file early, and that file could be judged before the program ends the
+        // batch. It stays in the terminal's process group, so that Ctrl+Z stops it too.
+        sigset_t terminal;
+        sigemptyset(&terminal);
+        for (const int number : {SIGINT, SIGQUIT, SIGHUP})
+            sigaddset(&terminal, number);
+        ::sigprocmask(SIG_BLOCK, &terminal, nullptr);
         if (::getppid() != parent)
             ::_exit(127);
     });

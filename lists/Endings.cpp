@@ -37,12 +37,19 @@ void OnEndingSignals(QObject *context, std::function<void(int signal)> ended)
         if (::read(gSignalPipe[0], &number, 1) == 1)
             ended(number);
     });
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+    // A signal ignored when the program started stays ignored: nohup's SIGHUP, a script's
+    // background job's SIGINT.
+    const auto handle = [](int number, void (*handler)(int)) {
+        struct sigaction before {};
+        if (::sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            return;
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
         ::sigaction(number, &action, nullptr);
-    action.sa_handler = OnBrokenPipe;
-    ::sigaction(SIGPIPE, &action, nullptr);
+    };
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        handle(number, OnSignal);
+    handle(SIGPIPE, OnBrokenPipe);
 }

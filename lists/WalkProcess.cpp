@@ -233,12 +233,16 @@ bool TWalkProcess::Start(const QByteArray &program, const TAddRequest &request)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    // Out of the terminal's process group, as the codecs are: Ctrl+C ends the program's walk
-    // through the program, not by killing its helper under it.
+    // Deaf to Ctrl+C and a closed terminal, as the codecs are: those end the walk through the
+    // program, not by killing its helper under it, which would read as a walk that failed.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
+    sigset_t terminal;
+    sigemptyset(&terminal);
+    for (const int number : {SIGINT, SIGQUIT, SIGHUP})
+        sigaddset(&terminal, number);
+    posix_spawnattr_setsigmask(&attributes, &terminal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     char *const arguments[] = {const_cast<char *>(program.constData()), nullptr};
     const int spawned = ::posix_spawn(&FPid, program.constData(), &actions, &attributes, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
