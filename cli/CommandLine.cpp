@@ -70,6 +70,11 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
         }
         case 'o':
             line.output = value;
+            // An unset variable in a script: the outputs must not go elsewhere unasked.
+            if (value.isEmpty()) {
+                //: A usage error: --output was given an empty name. Keep --output as it is
+                fail(TCommandLine::tr("--output needs a folder, not an empty name"));
+            }
             break;
         case 'j': {
             bool number = false;
@@ -89,6 +94,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
         }
     };
     bool optionsOver = false;
+    QList<QByteArray> windowOptions; // Qt's, which only the window takes
     for (at = 0; at < arguments.size(); ++at) {
         const QByteArray argument = arguments.at(at);
         if (optionsOver || argument.size() < 2 || !argument.startsWith('-')) {
@@ -123,6 +129,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
                 version = version || (flag->second == 'V' && !help);
                 apply(flag->second, {});
             } else if (IsQtOption(name.mid(2), &qtValue)) {
+                windowOptions << name;
                 if (qtValue && !attached)
                     ++at;
             } else {
@@ -134,6 +141,7 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
         const qsizetype equals = argument.indexOf('=');
         bool qtValue = false;
         if (IsQtOption(argument.mid(1, equals < 0 ? -1 : equals - 1), &qtValue)) {
+            windowOptions << (equals < 0 ? argument : argument.left(equals));
             if (qtValue && equals < 0)
                 ++at;
             continue;
@@ -164,6 +172,8 @@ TCommandLine ParseCommandLine(const QList<QByteArray> &arguments)
         line.error.clear();
         return line;
     }
+    if (ours && !windowOptions.isEmpty())
+        fail(TCommandLine::tr("unknown option '%1'").arg(Quoted(windowOptions.constFirst())));
     if (line.error.isEmpty() && ours && !line.to)
         //: A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are
         fail(TCommandLine::tr("--to is missing: give mp3 or amr"));
