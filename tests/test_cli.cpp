@@ -286,17 +286,32 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
         const QString out = dir.filePath("out");
         QDir().mkpath(out);
+        // A playlist under a memo's name would have the codec read the user's other files.
+        MakeAudio(dir.filePath("secret.mp3"), 1);
+        const QString playlist = Touch(dir.filePath("list.amr"), "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:1.0,\n"
+                                                                  + QFile::encodeName(dir.filePath("secret.mp3"))
+                                                                  + "\n#EXT-X-ENDLIST\n");
         TRun run = Tolvane({"-q", "-t", "mp3", "-o", out, dir.filePath("gone.amr"), song, pipe,
-                            dir.filePath("good.amr"), broken});
+                            dir.filePath("good.amr"), broken, playlist});
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
         const QStringList failures = Lines(run.err);
-        QCOMPARE(failures.size(), 4);
+        QCOMPARE(failures.size(), 5);
         QCOMPARE(failures.at(0), "tolvane: " + dir.filePath("gone.amr") + ": No such file or directory");
         QCOMPARE(failures.at(1), "tolvane: " + song + ": Not an AMR recording.");
         QCOMPARE(failures.at(2), "tolvane: " + pipe + ": Not a regular file.");
         QVERIFY(failures.at(3).startsWith("tolvane: " + broken + ": The codec "));
+        QVERIFY(failures.at(4).startsWith("tolvane: " + playlist + ": The codec "));
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"good.mp3"});
+        // Started with every standard stream closed, as a daemon may start it: failures still
+        // neither end the batch nor go astray.
+        QProcess closed;
+        closed.setProcessEnvironment(NoDesktop());
+        closed.start("sh", {"-c", "exec \"$0\" -t mp3 -o \"$1\" \"$2\" \"$3\" <&- >&- 2>&-", Program(), out,
+                            broken, dir.filePath("good.amr")});
+        QVERIFY(closed.waitForFinished(30000));
+        QCOMPARE(closed.exitCode(), 1);
+        QVERIFY(QFile::exists(out + "/good(1).mp3"));
         run = Tolvane({"-t", "mp3", "-o", dir.filePath("nowhere"), dir.filePath("good.amr")});
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err, "tolvane: Directory \"" + dir.filePath("nowhere").toUtf8() + "\" don't exists.\n");
@@ -319,7 +334,9 @@ private slots:
             tree + "/Anna/call.amr -> " + dir.filePath("out/Calls/Anna/call.mp3"),
             tree + "/call.amr -> " + dir.filePath("out/Calls/call.mp3"), "2 to convert, 0 failed"}));
         QCOMPARE(FolderSnapshot(dir.path()), before);
-        QCOMPARE(Lines(Tolvane({"-n", "-t", "mp3", tree + "/call.amr", tree + "/Anna"}).out).mid(0, 2),
+        // A ".." after a link leads where the kernel takes it: to the link's target's parent.
+        QFile::link(tree + "/Anna", dir.filePath("anna"));
+        QCOMPARE(Lines(Tolvane({"-n", "-t", "mp3", dir.filePath("anna/../call.amr"), tree + "/Anna"}).out).mid(0, 2),
                  (QStringList{tree + "/call.amr -> " + tree + "/call.mp3",
                               tree + "/Anna/call.amr -> " + tree + "/Anna/call.mp3"}));
     }
@@ -366,7 +383,8 @@ private slots:
         QVERIFY(QDir(out + "/memos").entryList(QDir::Files).size() < 12);
     }
 
-    // --jobs bounds the codecs; a program folder without its codec starts nothing.
+    // --jobs bounds the codecs, nohup holds, a wide kept tree fits a small limit of open
+    // files; a program folder without its codec starts nothing.
     void jobsAndTheCodec()
     {
         const TStandInCodec codec("log=\"$(dirname \"$0\")/log\"\n"
@@ -381,6 +399,27 @@ private slots:
         QFile log(codec.Dir() + "log");
         log.open(QIODevice::ReadOnly);
         QCOMPARE(log.readAll(), QByteArray("start\nend\n").repeated(4));
+        // nohup: a hangup ignored when it started stays ignored.
+        QProcess ignoring;
+        ignoring.setProcessEnvironment(NoDesktop());
+        ignoring.start("sh", {"-c", "trap '' HUP; exec \"$0\" -q -j 1 -t mp3 \"$1\"", codec.Dir() + "tolvane",
+                              dir.path()});
+        QVERIFY(ignoring.waitForStarted());
+        QTest::qWait(300);
+        ::kill(pid_t(ignoring.processId()), SIGHUP);
+        QVERIFY(ignoring.waitForFinished(20000));
+        QCOMPARE(ignoring.exitCode(), 0);
+        // A kept tree of many folders, under a small limit of open files.
+        QTemporaryDir out;
+        for (int day = 0; day < 150; ++day)
+            Touch(dir.filePath(QString("days/%1/Recording.amr").arg(day)));
+        QProcess limited;
+        limited.setProcessEnvironment(NoDesktop());
+        limited.start("sh", {"-c", "ulimit -n 100 && exec \"$0\" -q -j 1 -t mp3 -o \"$1\" \"$2\"",
+                             codec.Dir() + "tolvane", out.path(), dir.filePath("days")});
+        QVERIFY(limited.waitForFinished(60000));
+        QCOMPARE(limited.exitCode(), 0);
+        QCOMPARE(QDir(out.filePath("days")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 150);
         QFile::remove(codec.Dir() + "avutil.dll");
         const TRun none = Tolvane({"-t", "mp3", dir.path()}, codec.Dir() + "tolvane");
         QCOMPARE(none.status, 2);
