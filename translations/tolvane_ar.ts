@@ -210,6 +210,11 @@
         <extracomment>A usage error: options were given, but not --to. Keep --to, mp3 and amr as they are</extracomment>
         <translation>الخيار --to مفقود: حدّد mp3 أو amr</translation>
     </message>
+    <message>
+        <source>--output needs a folder, not an empty name</source>
+        <extracomment>A usage error: --output was given an empty name. Keep --output as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TConsoleFront</name>
