@@ -213,7 +213,7 @@
     <message>
         <source>--output needs a folder, not an empty name</source>
         <extracomment>A usage error: --output was given an empty name. Keep --output as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--output에는 폴더를 지정하십시오(빈 이름은 사용할 수 없음)</translation>
     </message>
 </context>
 <context>

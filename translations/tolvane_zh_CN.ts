@@ -213,7 +213,7 @@
     <message>
         <source>--output needs a folder, not an empty name</source>
         <extracomment>A usage error: --output was given an empty name. Keep --output as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--output 需要一个文件夹，而不是空名称</translation>
     </message>
 </context>
 <context>

@@ -213,7 +213,7 @@
     <message>
         <source>--output needs a folder, not an empty name</source>
         <extracomment>A usage error: --output was given an empty name. Keep --output as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--output 需要一個資料夾，而不是空白名稱</translation>
     </message>
 </context>
 <context>
