@@ -282,6 +282,13 @@ QString TBatch::WhyNoName(const QByteArray &folder, bool asked) const
 
 namespace {
 
+// Whatever stands under a name takes it, a dangling link too.
+bool NameTaken(const TOutputFolders::TFolder &folder, const QByteArray &name)
+{
+    struct stat status;
+    return folder.fd >= 0 && ::fstatat(folder.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 QString WhyNoFolder(const TOutputFolders::TFolder &folder)
 {
     return folder.notAFolder
@@ -291,28 +298,33 @@ QString WhyNoFolder(const TOutputFolders::TFolder &folder)
 
 } // namespace
 
+// The folder the current row's output goes to; one that failed, with why.
+TOutputFolders::TFolder TBatch::CurrentFolder(QString *whyNone)
+{
+    const TBatchRow &row = FJob.rows.at(FCurrentRow);
+    TOutputFolders &folders = FoldersOf(FCurrentRow);
+    TOutputFolders::TFolder folder =
+        FJob.besideInputs ? folders.Root() : folders.Folder(JoinPath(row.tree, row.subfolder));
+    if (folder.Failed())
+        *whyNone = WhyNoFolder(folder);
+    return folder;
+}
+
 // The name the current row would be published under now: the first free one in its folder,
 // passing over those this run has given already. A folder not there yet would be made; a
 // name a card refuses would still be made fit when it is published.
 QByteArray TBatch::PlanOutput(QString *whyNone)
 {
-    const TBatchRow &row = FJob.rows.at(FCurrentRow);
-    TOutputFolders &folders = FoldersOf(FCurrentRow);
-    const TOutputFolders::TFolder folder =
-        FJob.besideInputs ? folders.Root() : folders.Folder(JoinPath(row.tree, row.subfolder));
-    if (folder.Failed()) {
-        *whyNone = WhyNoFolder(folder);
+    const TOutputFolders::TFolder folder = CurrentFolder(whyNone);
+    if (folder.Failed())
         return QByteArray();
-    }
     bool asked = false;
     const auto taken = [&](const QByteArray &name) {
         asked = true;
-        struct stat status;
-        return FPlanned.contains(JoinPath(folder.path, name))
-            || (folder.fd >= 0 && ::fstatat(folder.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0);
+        return FPlanned.contains(JoinPath(folder.path, name)) || NameTaken(folder, name);
     };
-    const TOutputName planned =
-        MakeOutputFileName(folder.path, FInputName, OutputExtension(), taken, folders.NameMax());
+    const TOutputName planned = MakeOutputFileName(folder.path, FInputName, OutputExtension(), taken,
+                                                   FoldersOf(FCurrentRow).NameMax());
     if (planned.path.isEmpty())
         *whyNone = WhyNoName(folder.path, asked);
     else
@@ -327,25 +339,20 @@ QByteArray TBatch::PlanOutput(QString *whyNone)
 // refuses is made fit for it. Answers the published path, or nothing with the reason.
 QByteArray TBatch::PublishOutput(TCodecRun &run, QString *whyNone)
 {
-    const TBatchRow &row = FJob.rows.at(FCurrentRow);
-    TOutputFolders &folders = FoldersOf(FCurrentRow);
-    const TOutputFolders::TFolder folder =
-        FJob.besideInputs ? folders.Root() : folders.Folder(JoinPath(row.tree, row.subfolder));
-    if (folder.Failed()) {
-        *whyNone = WhyNoFolder(folder);
+    const TOutputFolders::TFolder folder = CurrentFolder(whyNone);
+    if (folder.Failed())
         return QByteArray();
-    }
     bool asked = false;
     const auto taken = [&](const QByteArray &name) {
         asked = true;
-        struct stat status;
-        return ::fstatat(folder.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        return NameTaken(folder, name);
     };
+    const int nameMax = FoldersOf(FCurrentRow).NameMax();
     bool fitted = false;
     int from = 0;
     for (;;) {
         const TOutputName candidate = MakeOutputFileName(folder.path, FInputName, OutputExtension(),
-                                                         taken, folders.NameMax(), from, fitted);
+                                                         taken, nameMax, from, fitted);
         if (candidate.path.isEmpty()) {
             *whyNone = WhyNoName(folder.path, asked);
             return QByteArray();

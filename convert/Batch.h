@@ -3,6 +3,7 @@
 #pragma once
 
 #include "convert/CodecRun.h"
+#include "convert/OutputFolders.h"
 #include "lists/Direction.h"
 
 #include <QObject>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class QThread;
-class TOutputFolders;
 
 // A row of a batch: the memo, and where in an added folder it was found. A row found in a
 // folder goes to the same place below the output folder; one added by itself straight into it.
@@ -130,6 +130,7 @@ private:
     qint64 FileSizeOf(TCodecRun &run) const;
     // Output naming and placing.
     TOutputFolders &FoldersOf(int row);
+    TOutputFolders::TFolder CurrentFolder(QString *whyNone);
     QByteArray PublishOutput(TCodecRun &run, QString *whyNone);
     QByteArray PlanOutput(QString *whyNone);
     QString WhyNoName(const QByteArray &folder, bool asked) const;
