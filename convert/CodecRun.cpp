@@ -3,6 +3,7 @@
 #include "convert/CodecRun.h"
 
 #include "convert/CodecContract.h"
+#include "lists/Endings.h"
 #include "lists/Paths.h"
 
 #include <cerrno>
@@ -156,7 +157,8 @@ bool TCodecRun::Start(const QString &program, const QStringList &arguments)
     const int input = FInput;
     const int output = FWorking ? FWorking->Descriptor() : -1;
     const pid_t parent = ::getpid();
-    FProcess->setChildProcessModifier([input, output, parent] {
+    const sigset_t terminal = TerminalSignals();
+    FProcess->setChildProcessModifier([input, output, parent, terminal] {
         // The memo and the working file stay open in this codec, and in no other.
         if (input >= 0)
             ::fcntl(input, F_SETFD, 0);
@@ -164,13 +166,8 @@ bool TCodecRun::Start(const QString &program, const QStringList &arguments)
             ::fcntl(output, F_SETFD, 0);
         // Should this program die without ending it, the codec goes with it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // Ctrl+C and a closed terminal are the program's to handle: a codec that got them too
-        // would end its file early, and that file could be judged before the program ends the
-        // batch. It stays in the terminal's process group, so that Ctrl+Z stops it too.
-        sigset_t terminal;
-        sigemptyset(&terminal);
-        for (const int number : {SIGINT, SIGQUIT, SIGHUP})
-            sigaddset(&terminal, number);
+        // A codec that got Ctrl+C too would end its file early, and that file could be judged
+        // before the program ends the batch.
         ::sigprocmask(SIG_BLOCK, &terminal, nullptr);
         if (::getppid() != parent)
             ::_exit(127);

@@ -53,3 +53,12 @@ void OnEndingSignals(QObject *context, std::function<void(int signal)> ended)
         handle(number, OnSignal);
     handle(SIGPIPE, OnBrokenPipe);
 }
+
+sigset_t TerminalSignals()
+{
+    sigset_t terminal;
+    sigemptyset(&terminal);
+    for (const int number : {SIGINT, SIGQUIT, SIGHUP})
+        sigaddset(&terminal, number);
+    return terminal;
+}

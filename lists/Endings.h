@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <signal.h>
 
 class QObject;
 
@@ -12,3 +13,8 @@ class QObject;
 // the write to it fails (EPIPE) and its writer decides. Programs started later get every
 // signal's usual handling back.
 void OnEndingSignals(QObject *context, std::function<void(int signal)> ended);
+
+// The signals a terminal sends to its whole foreground process group (Ctrl+C, Ctrl+\\, a
+// hangup). The program's children start with them blocked: they reach the program alone,
+// which ends its children itself, while Ctrl+Z still stops them all.
+sigset_t TerminalSignals();
