@@ -33,11 +33,14 @@ void TConverterForm::StartBatch(TBatchJob job)
     }, Qt::QueuedConnection);
     connect(batch, &TBatch::FolderMissing, this, [this, shown] {
         if (shown())
-            ShowFolderMissing();
+            RefuseFolder(TBatch::WhyFolderMissing(ShownPath(FOutputDir)));
     }, Qt::QueuedConnection);
     connect(batch, &TBatch::FolderUnclear, this, [this, shown] {
         if (shown())
-            ShowFolderUnclear();
+            RefuseFolder(
+                //: %1 is the chosen folder, in which an unreadable character shows as "�"; another folder's name reads the same
+                tr("More than one folder reads as \"%1\": rename one of them, then choose it again.")
+                    .arg(ShownPath(FOutputDir)));
     }, Qt::QueuedConnection);
     connect(batch, &TBatch::RowReached, this, [this, shown](int row) {
         if (shown())

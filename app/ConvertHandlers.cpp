@@ -52,21 +52,12 @@ void TConverterForm::ConvertPage(TDirection direction)
     StartBatch(std::move(job));
 }
 
-// The chosen folder is not there: nothing was started, and the rows are as they were.
-void TConverterForm::ShowFolderMissing()
+// The chosen folder is not there, or the chooser's answer reads as more than one folder:
+// nothing was started, and the rows are as they were.
+void TConverterForm::RefuseFolder(const QString &why)
 {
     EndBatch();
-    ShowMessage(TBatch::WhyFolderMissing(ShownPath(FOutputDir)), tr("ERROR"), QMessageBox::Critical);
-}
-
-// The chooser's answer reads as more than one folder: nothing was started, as above.
-void TConverterForm::ShowFolderUnclear()
-{
-    EndBatch();
-    //: %1 is the chosen folder, in which an unreadable character shows as "�"; another folder's name reads the same
-    ShowMessage(tr("More than one folder reads as \"%1\": rename one of them, then choose it again.")
-                    .arg(ShownPath(FOutputDir)),
-                tr("ERROR"), QMessageBox::Critical);
+    ShowMessage(why, tr("ERROR"), QMessageBox::Critical);
 }
 
 bool TConverterForm::CheckCodecFiles()

@@ -145,8 +145,7 @@ private:
     void SetOutputDir(const QByteArray &folder);
 
     void ConvertPage(TDirection direction);
-    void ShowFolderMissing();
-    void ShowFolderUnclear();
+    void RefuseFolder(const QString &why);
     void StartBatch(TBatchJob job);
     void ShowRowReached(int row);
     void ShowRowConverted(int row, const QByteArray &output);
