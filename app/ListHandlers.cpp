@@ -75,10 +75,7 @@ void TConverterForm::DropFiles(TDirection page, const QList<QByteArray> &paths)
 {
     if (IsBusy() || FBatch || paths.isEmpty())
         return;
-    QList<QByteArray> dropped;
-    for (const QByteArray &path : paths)
-        dropped << AbsolutePath(path); // no "." or ".." step left to name a kept tree
-    StartAdd({dropped, true, TextsOf(page).inputExtensions, {}}, {page, true, true, false, true});
+    StartAdd({paths, true, TextsOf(page).inputExtensions, {}}, {page, true, true, false, true});
 }
 
 // Files named when the program starts, as a file manager's "Open with" names them: each goes
@@ -89,7 +86,7 @@ void TConverterForm::OpenFiles(const QList<QByteArray> &arguments)
     QList<QByteArray> paths;
     for (const QByteArray &argument : arguments) {
         if (!argument.isEmpty())
-            paths << AbsolutePath(argument);
+            paths << InCurrentFolder(argument);
     }
     if (paths.isEmpty())
         return;

@@ -69,12 +69,9 @@ void TConsoleFront::Start()
     FAdder = new TFileAdder(QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane-walk"), this);
     connect(FAdder, &TFileAdder::Found, this, &TConsoleFront::Found);
     connect(FAdder, &TFileAdder::Done, this, &TConsoleFront::AddDone);
-    // Folders are walked as a dropped one is; a folder's name is its own, not "." or "..".
-    QList<QByteArray> paths;
-    for (const QByteArray &path : FLine.paths)
-        paths << (path.isEmpty() ? path : AbsolutePath(path));
+    // Folders are walked as a dropped one is.
     const QList<QByteArray> kinds = TextsOf(direction).inputExtensions;
-    FAdder->Add({paths, true, kinds, kinds, true});
+    FAdder->Add({FLine.paths, true, kinds, kinds, true});
 }
 
 void TConsoleFront::Found(quint64, const QList<TFoundFile> &files)

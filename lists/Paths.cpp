@@ -173,16 +173,23 @@ QByteArray JoinPath(const QByteArray &folder, const QByteArray &name)
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
+QByteArray InCurrentFolder(const QByteArray &path)
+{
+    if (path.startsWith('/'))
+        return path;
+    char *here = ::getcwd(nullptr, 0);
+    if (!here)
+        return path; // the current folder is gone: the path fails as given
+    const QByteArray whole = QByteArray(here) + '/' + path;
+    std::free(here);
+    return whole;
+}
+
 QByteArray AbsolutePath(const QByteArray &path)
 {
-    QByteArray whole = path;
-    if (!path.startsWith('/')) {
-        char *here = ::getcwd(nullptr, 0);
-        if (!here)
-            return path; // the current folder is gone: the path fails as given
-        whole = QByteArray(here) + '/' + path;
-        std::free(here);
-    }
+    const QByteArray whole = InCurrentFolder(path);
+    if (!whole.startsWith('/'))
+        return whole;
     // A ".." step is the kernel's to take: after a link it leads elsewhere than the text
     // says. The path up to its last one is resolved as the kernel resolves it.
     const QList<QByteArray> steps = whole.split('/');

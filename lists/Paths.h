@@ -47,6 +47,9 @@ QByteArray DirectoryPart(const QByteArray &path);
 // `name` in `folder`, with one "/" between them, none doubled at the root.
 QByteArray JoinPath(const QByteArray &folder, const QByteArray &name);
 
+// `path` joined to the current folder when it is relative, as text: the file system is not
+// looked at.
+QByteArray InCurrentFolder(const QByteArray &path);
 // `path` made absolute against the current folder, with its "." and ".." steps taken as the
 // kernel takes them (a ".." after a link leads to the parent of where the link leads).
 QByteArray AbsolutePath(const QByteArray &path);

@@ -3,6 +3,7 @@
 #include "lists/WalkProcess.h"
 
 #include "lists/Direction.h"
+#include "lists/Endings.h"
 #include "lists/Paths.h"
 
 #include <QBuffer>
@@ -117,9 +118,13 @@ void LookAtAll(const TAddRequest &request, const TFound &found, const TProblem &
                const std::atomic_bool *stop, int readers)
 {
     const auto ofKind = [&](const QByteArray &name) { return HasEnding(name, request.inFolders); };
-    for (const QByteArray &path : request.paths) {
+    for (const QByteArray &named : request.paths) {
         if (stop && stop->load())
             break;
+        // A folder's name, which names its kept tree, is its own, not "." or "..": the
+        // paths of an add that walks are taken whole, as the kernel resolves them. Here, off
+        // the window's thread, as that can mean a look at a mount.
+        const QByteArray path = request.walkFolders && !named.isEmpty() ? AbsolutePath(named) : named;
         TFoundFile file;
         int error = 0;
         switch (LookAt(path, &file, &error)) {
@@ -237,10 +242,7 @@ bool TWalkProcess::Start(const QByteArray &program, const TAddRequest &request)
     // program, not by killing its helper under it, which would read as a walk that failed.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t terminal;
-    sigemptyset(&terminal);
-    for (const int number : {SIGINT, SIGQUIT, SIGHUP})
-        sigaddset(&terminal, number);
+    const sigset_t terminal = TerminalSignals();
     posix_spawnattr_setsigmask(&attributes, &terminal);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     char *const arguments[] = {const_cast<char *>(program.constData()), nullptr};

@@ -13,7 +13,7 @@
 // What one add looks at: the paths given (files or folders), and which of them to take.
 struct TAddRequest {
     QList<QByteArray> paths;
-    bool walkFolders = false;    // a folder given is walked for the files below it
+    bool walkFolders = false;    // a folder given is walked for the files below it, all paths made absolute
     QList<QByteArray> inFolders; // the endings, in lower case, of the files a walk takes
     QList<QByteArray> given;     // the endings of the files given that are taken; empty for all
     // Each path given that is passed over (not there, of another kind, not a file) is a
