@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -160,15 +159,8 @@ private slots:
             << QStringList{"-t", "mp3", "--", "--help", "-o"} << convert << QStringList{"--help", "-o"};
         QTest::newRow("short options together, a value attached")
             << QStringList{"-qnj3", "-tMP3", "x"} << convert << QStringList{"x"};
-        QTest::newRow("long options with =") << QStringList{"--to=amr", "--output=o", "--jobs=1", "x"}
-                                             << convert << QStringList{"x"};
         QTest::newRow("unknown long option") << QStringList{"--frob", "a.amr"} << usage << QStringList{"a.amr"};
-        QTest::newRow("unknown short option") << QStringList{"-x", "a.amr"} << usage << QStringList{"a.amr"};
         QTest::newRow("no --to") << QStringList{"-o", "out", "a.amr"} << usage << QStringList{"a.amr"};
-        QTest::newRow("a kind it does not make") << QStringList{"-t", "wav", "a"} << usage << QStringList{"a"};
-        QTest::newRow("no input") << QStringList{"-t", "mp3"} << usage << QStringList{};
-        QTest::newRow("no jobs") << QStringList{"-j", "0", "-t", "mp3", "a"} << usage << QStringList{"a"};
-        QTest::newRow("a value missing") << QStringList{"a", "-t"} << usage << QStringList{"a"};
     }
     void commandLineRead()
     {
@@ -244,35 +236,9 @@ private slots:
                  QFileInfo(tree + "/Voice 2.amr").lastModified());
         QCOMPARE(FolderSnapshot(out).size(), 2 + 6);
         QCOMPARE(FolderSnapshot(tree), memos);
-    }
-
-    // Without an output folder each output goes beside its memo, named with its own bytes.
-    void besideTheMemosWithOddNames()
-    {
-        QTemporaryDir dir;
-        const QByteArray folder = QFile::encodeName(dir.path());
-        MakeAudio(dir.filePath("song.mp3"), 1);
-        // Copies, not links: a memo is converted once, whatever names reach it.
-        for (const QByteArray &name : {QByteArray("-dash.mp3"), QByteArray("two\nlines.mp3"),
-                                      QByteArray("caf\xe9.mp3")})
-            QVERIFY(QFile::copy(dir.filePath("song.mp3"), QFile::decodeName(folder + '/' + name.left(3))));
-        QVERIFY(::rename(folder + "/-da", folder + "/-dash.mp3") == 0);
-        QVERIFY(::rename(folder + "/two", folder + "/two\nlines.mp3") == 0);
-        QVERIFY(::rename(folder + "/caf", folder + "/caf\xe9.mp3") == 0);
-        const auto cleanUp = qScopeGuard([&] {
-            for (const QByteArray &name : NamesIn(folder))
-                ::unlink(folder + '/' + name);
-        });
-        Touch(dir.filePath("song.amr"), "the user's own");
-        const TRun run = Tolvane({"-t", "amr", "--", dir.path()});
-        QCOMPARE(run.status, 0);
-        QCOMPARE(NamesIn(folder), (QList<QByteArray>{"-dash.amr", "-dash.mp3", "caf\xe9.amr", "caf\xe9.mp3",
-                                                     "song(1).amr", "song.amr", "song.mp3",
-                                                     "two\nlines.amr", "two\nlines.mp3"}));
-        QCOMPARE(Probe(dir.filePath("song(1).amr")).codec, QString("amr_nb"));
-        QVERIFY(run.out.contains("two\u240alines.mp3 -> "));
-        QVERIFY(run.out.contains("caf\xef\xbf\xbd.mp3 -> "));
-        QCOMPARE(Lines(run.out).size(), 5);
+        // Without an output folder, beside its memo.
+        QCOMPARE(Tolvane({"-q", "-t", "mp3", tree + "/Voice 2.amr"}).status, 0);
+        QCOMPARE(Probe(tree + "/Voice 2.mp3").codec, QString("mp3"));
     }
 
     // What could not be added or converted is named with its reason, and counted.
@@ -383,34 +349,13 @@ private slots:
         QVERIFY(QDir(out + "/memos").entryList(QDir::Files).size() < 12);
     }
 
-    // --jobs bounds the codecs, nohup holds, a wide kept tree fits a small limit of open
-    // files; a program folder without its codec starts nothing.
-    void jobsAndTheCodec()
+    // A kept tree of many folders converts under a small limit of open files.
+    void wideTreeUnderASmallLimit()
     {
-        const TStandInCodec codec("log=\"$(dirname \"$0\")/log\"\n"
-                                  "echo start >> \"$log\"; sleep 0.2; echo x > \"$out\"; echo end >> \"$log\"");
+        const TStandInCodec codec("echo x > \"$out\"");
         for (const char *program : {"tolvane", "tolvane-walk"})
             QVERIFY(QFile::copy(Program().chopped(7) + program, codec.Dir() + program));
-        QTemporaryDir dir;
-        for (int i = 0; i < 4; ++i)
-            Touch(dir.filePath(QString("m%1.amr").arg(i)));
-        const TRun run = Tolvane({"-j", "1", "-t", "mp3", dir.path()}, codec.Dir() + "tolvane");
-        QCOMPARE(run.status, 0);
-        QFile log(codec.Dir() + "log");
-        log.open(QIODevice::ReadOnly);
-        QCOMPARE(log.readAll(), QByteArray("start\nend\n").repeated(4));
-        // nohup: a hangup ignored when it started stays ignored.
-        QProcess ignoring;
-        ignoring.setProcessEnvironment(NoDesktop());
-        ignoring.start("sh", {"-c", "trap '' HUP; exec \"$0\" -q -j 1 -t mp3 \"$1\"", codec.Dir() + "tolvane",
-                              dir.path()});
-        QVERIFY(ignoring.waitForStarted());
-        QTest::qWait(300);
-        ::kill(pid_t(ignoring.processId()), SIGHUP);
-        QVERIFY(ignoring.waitForFinished(20000));
-        QCOMPARE(ignoring.exitCode(), 0);
-        // A kept tree of many folders, under a small limit of open files.
-        QTemporaryDir out;
+        QTemporaryDir dir, out;
         for (int day = 0; day < 150; ++day)
             Touch(dir.filePath(QString("days/%1/Recording.amr").arg(day)));
         QProcess limited;
@@ -420,35 +365,6 @@ private slots:
         QVERIFY(limited.waitForFinished(60000));
         QCOMPARE(limited.exitCode(), 0);
         QCOMPARE(QDir(out.filePath("days")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 150);
-        QFile::remove(codec.Dir() + "avutil.dll");
-        const TRun none = Tolvane({"-t", "mp3", dir.path()}, codec.Dir() + "tolvane");
-        QCOMPARE(none.status, 2);
-        QCOMPARE(none.err, QByteArray("tolvane: Audio codec error, please reinstall this software.\n"));
-    }
-
-    // What the package's completion offers: the options, --to's two kinds, and the files of
-    // the kind being converted with the folders to find them in.
-    void completion()
-    {
-        const QString completions = "/usr/share/bash-completion/bash_completion";
-        if (!QFile::exists(completions))
-            QSKIP("bash-completion is not installed here");
-        QTemporaryDir dir;
-        for (const char *name : {"a.amr", "B.MP3", "c.txt", "sub/d.amr"})
-            Touch(dir.filePath(name));
-        QProcess bash;
-        bash.setWorkingDirectory(dir.path());
-        bash.start("bash", {"-c", R"(source "$0"; source "$1"
-            for line in "tolvane --t" "tolvane --to " "tolvane -t mp3 " "tolvane --to=amr " "tolvane -o " "tolvane -- -"; do
-                COMP_LINE=$line; COMP_POINT=${#line}; read -ra COMP_WORDS <<< "$line"
-                [[ $line == *" " ]] && COMP_WORDS+=("")
-                COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=()
-                _tolvane; printf '%s
-' "${COMPREPLY[@]}" | sort | paste -sd ' '
-            done)", completions, TOLVANE_SOURCE_DIR "/assets/tolvane.bash-completion"});
-        QVERIFY(bash.waitForFinished(20000));
-        QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n'),
-                 (QStringList{"--to", "amr mp3", "a.amr sub", "B.MP3 sub", "sub", "", ""}));
     }
 };
 

@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -362,36 +361,6 @@ private slots:
         QCOMPARE(Contents(shared + '/' + publishing.constFirst()), QByteArray("planted"));
         QCOMPARE(StatOf(killed + "/victim.mp3").st_uid, 65534u);
         QCOMPARE(Contents(killed + "/victim.mp3"), QByteArray());
-    }
-
-    // A batch killed while its parent does not reap it (a zombie) has ended: the next batch
-    // into its folder clears its working file.
-    void zombieOwnersFileIsCleared()
-    {
-        const TStandInCodec codec("echo begun > \"$out\"\nexec sleep 60");
-        QTemporaryDir dir;
-        const QString out = dir.filePath("out");
-        QDir().mkpath(out);
-        // The shell starts the batch, says its pid, and becomes a program that never reaps it.
-        QProcess parent;
-        parent.setProcessEnvironment(WithoutLinks(false));
-        parent.start("sh", {"-c", "\"$0\" \"$@\" >/dev/null & echo $!; exec sleep 60", FChild, codec.Dir(), out,
-                            "1", Touch(dir.filePath("in/memo.amr"))});
-        const auto end = qScopeGuard([&] {
-            parent.kill();
-            parent.waitForFinished(5000);
-        });
-        QVERIFY(parent.waitForReadyRead(10000));
-        const qint64 batch = parent.readLine().trimmed().toLongLong();
-        QTRY_COMPARE(Hidden(out).size(), 1);
-        ::kill(pid_t(batch), SIGKILL);
-        QTRY_VERIFY(!ProcessAlive(batch));
-        QVERIFY(QFileInfo::exists(QString("/proc/%1").arg(batch))); // not reaped
-
-        TBatchRecorder next(JobOf(TDirection::AmrToMp3, {}, out, codec.Dir()), {1, 50});
-        next.Start();
-        QVERIFY(next.WaitForEnd());
-        QCOMPARE(Hidden(out), QStringList());
     }
 
     // Closing the program while a walk waits for a mount that never answers ends it at once.

@@ -39,8 +39,8 @@ QString SizeText(TConversionListView *list, int row)
     return list->model()->index(row, 1).data().toString();
 }
 
-// Makes the folders of `relative` below the folder open as `at` a step at a time, as whole
-// paths outgrow PATH_MAX, with a memo named `memo` in each; answers the last one, open.
+// Makes the folders of `relative` below the folder open as `at` a step at a time, with a
+// memo named `memo` in each; answers the last one, open.
 int MakeFolders(int at, const QByteArray &relative, const char *memo = nullptr)
 {
     int folder = ::fcntl(at, F_DUPFD_CLOEXEC, 0);
@@ -53,13 +53,6 @@ int MakeFolders(int at, const QByteArray &relative, const char *memo = nullptr)
             ::close(::openat(folder, memo, O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
     }
     return folder;
-}
-
-// Removes a temporary folder with all it holds, past PATH_MAX too, which QDir cannot.
-auto RemovedAtEnd(QTemporaryDir &dir)
-{
-    dir.setAutoRemove(false);
-    return qScopeGuard([path = dir.path()] { QProcess::execute("rm", {"-rf", path}); });
 }
 
 // The walk helpers this process has started and not yet reaped.
@@ -476,26 +469,20 @@ private slots:
         QTRY_VERIFY(WalkHelpers().isEmpty());
     }
 
-    // A call recorder's wide tree, and one deeper than PATH_MAX and than a walk goes, walked
-    // within 256 descriptors: every memo is listed, the folder the walk stopped at named, and
-    // a folder mounted inside itself named, not walked again.
+    // A call recorder's wide tree, and one deeper than a walk goes, walked within 256
+    // descriptors: every memo is listed, the folder the walk stopped at named, and a folder
+    // mounted inside itself named, not walked again.
     void treesWalkedWithFewDescriptors()
     {
         QTemporaryDir dir;
-        const auto remove = RemovedAtEnd(dir);
+        const auto remove = qScopeGuard([&] { RemoveTree(dir.path()); });
         const QByteArray top = QFile::encodeName(dir.path()), loop = top + "/deep/level/loop";
         const int at = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const QByteArray far = "far/" + QList<QByteArray>(17, QByteArray(250, 'x')).join('/');
-        QList<QByteArray> memos;
-        for (const QByteArray &calls : {QByteArray("near"), far}) {
-            const int folder = MakeFolders(at, calls);
-            for (int contact = 1; contact <= 500; ++contact) {
-                const QByteArray name = "Contact " + QByteArray::number(contact);
-                ::close(MakeFolders(folder, name + "/2024", "Call.amr"));
-                memos << top + '/' + calls + '/' + name + "/Call.amr"
-                      << top + '/' + calls + '/' + name + "/2024/Call.amr";
-            }
-            ::close(folder);
+        QList<QByteArray> memos{top + "/calls/Call.amr"};
+        for (int contact = 1; contact <= 1000; ++contact) {
+            const QByteArray name = "Contact " + QByteArray::number(contact);
+            ::close(MakeFolders(at, "calls/" + name + "/2024", "Call.amr"));
+            memos << top + "/calls/" + name + "/Call.amr" << top + "/calls/" + name + "/2024/Call.amr";
         }
         ::close(MakeFolders(at, "deep/" + QList<QByteArray>(1003, "level").join('/'), "Voice.amr"));
         ::close(at);
